@@ -1,0 +1,5 @@
+#include "game/app/Version.h"
+
+#include "brawlvex/BuildSettings.h"
+
+const char* brawlvexVersion() { return brawlvex::settings::kVersion; }

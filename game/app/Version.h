@@ -1,0 +1,4 @@
+// The game's version text, as printed by --version.
+#pragma once
+
+const char* brawlvexVersion();
