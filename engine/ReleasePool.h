@@ -1,0 +1,23 @@
+// The per-frame release pool: objects handed to it lose one reference when it is drained.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Ref;
+
+class ReleasePool {
+ public:
+  static ReleasePool& current();
+  void add(Ref* object);
+  // Releases every object added so far, including ones added while draining.
+  void drain();
+  bool contains(const Ref* object) const;
+  std::size_t size() const { return objects_.size(); }
+
+ private:
+  std::vector<Ref*> objects_;
+};
+
+}  // namespace engine
