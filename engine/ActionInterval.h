@@ -1,0 +1,33 @@
+// An action that lasts a given time and maps elapsed time to a progress from 0 to 1. Derive from
+// it for the game's own timed actions: override startWithTarget (call the base), update(t),
+// stop (call the base) and clone.
+#pragma once
+
+#include "engine/Action.h"
+
+namespace engine {
+
+class ActionInterval : public Action {
+ public:
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+  bool isDone() const override;
+  float getDuration() const override { return duration_; }
+  float getElapsed() const { return elapsed_; }
+  // Time stepped beyond the end (handed on by composites), never negative.
+  float getOverflow() const override;
+
+  // Two times closer than this count as equal (frame times are sums of 1/60).
+  static constexpr float TIME_EPSILON = 1e-4f;
+
+ protected:
+  explicit ActionInterval(float duration) : duration_(duration < 0 ? 0 : duration) {}
+  void setDuration(float duration) { duration_ = duration < 0 ? 0 : duration; }
+
+ private:
+  float duration_;
+  float elapsed_ = 0;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+  if (!action || !target) return;
+  Ptr<Action> keep(action);
+  removeAction(action);
+  entries_.push_back(Entry{keep, Ptr<Node>(target), paused, false});
+  action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+  for (auto& e : entries_) {
+    if (!e.removed && e.action == action) {
+      e.removed = true;
+      e.action->stop();
+      return;
+    }
+  }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  for (auto& e : entries_) {
+    if (!e.removed && e.target == target && e.action->getTag() == tag) {
+      e.removed = true;
+      e.action->stop();
+      return;
+    }
+  }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  for (auto& e : entries_) {
+    if (!e.removed && e.target == target) {
+      e.removed = true;
+      e.action->stop();
+    }
+  }
+}
+
+void ActionManager::removeAllActions() {
+  for (auto& e : entries_) {
+    if (!e.removed) {
+      e.removed = true;
+      e.action->stop();
+    }
+  }
+  // Entries drop their references outside the loop: releasing a node may remove more actions.
+  std::vector<Entry> old;
+  old.swap(entries_);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+  for (const auto& e : entries_)
+    if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action.get();
+  return nullptr;
+}
+
+bool ActionManager::isRunning(const Action* action) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.removed && e.action == action; });
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+  return std::size_t(
+      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.removed && e.target == target; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+  for (auto& e : entries_)
+    if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+  for (auto& e : entries_)
+    if (e.target == target) e.paused = false;
+}
+
+void ActionManager::update(float dt) {
+  // Actions started during this update are appended and first stepped in the next frame.
+  std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+    if (entries_[i].removed || entries_[i].paused) continue;
+    Ptr<Action> action = entries_[i].action;  // the step may stop it (or its node) re-entrantly
+    action->step(dt);
+    if (i >= entries_.size()) break;
+    if (!entries_[i].removed && action->isDone()) {
+      entries_[i].removed = true;
+      action->stop();
+    }
+  }
+  std::vector<Entry> finished;
+  auto keepEnd = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
+  finished.assign(std::make_move_iterator(keepEnd), std::make_move_iterator(entries_.end()));
+  entries_.erase(keepEnd, entries_.end());
+  // `finished` releases nodes and actions here, after the list is consistent again.
+}
+
+}  // namespace engine

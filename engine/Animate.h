@@ -1,0 +1,33 @@
+// Plays a frame animation on a sprite: each frame is shown for its own length.
+#pragma once
+
+#include <vector>
+
+#include "engine/ActionInterval.h"
+#include "engine/Animation.h"
+#include "engine/Ptr.h"
+
+namespace engine {
+
+class Animate : public ActionInterval {
+ public:
+  // nullptr when `animation` is null. The target must be a Sprite (others are left alone).
+  static Animate* create(Animation* animation);
+  Animate* clone() const override;
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+  void stop() override;
+  Animation* getAnimation() const { return animation_.get(); }
+  // Index of the frame now shown, -1 before the first update.
+  int getCurrentFrameIndex() const { return currentFrame_; }
+
+ private:
+  using ActionInterval::ActionInterval;
+  Ptr<Animation> animation_;
+  std::vector<float> splitTimes_;  // start of each frame as a fraction of one loop
+  Ptr<SpriteFrame> originalFrame_;
+  int currentFrame_ = -1;
+  unsigned executedLoops_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// A name that tries to climb out of the search path ("../x") is not a content file.
+bool isSafeRelative(const std::string& name) {
+  std::filesystem::path p(name);
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+  static FileUtils instance;
+  return instance;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+  searchPaths_.clear();
+  for (const auto& p : paths) searchPaths_.push_back(withSlash(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+  std::string p = withSlash(path);
+  if (front)
+    searchPaths_.insert(searchPaths_.begin(), p);
+  else
+    searchPaths_.push_back(p);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+  if (filename.empty()) return "";
+  if (filename[0] == '/') return isRegularFile(filename) ? filename : "";
+  if (!isSafeRelative(filename)) return "";
+  for (const auto& dir : searchPaths_) {
+    std::string candidate = dir + filename;
+    if (isRegularFile(candidate)) return candidate;
+  }
+  if (searchPaths_.empty() && isRegularFile(filename)) return filename;
+  return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+
+std::string FileUtils::directoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+  std::string path = fullPathForFilename(filename);
+  if (path.empty()) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+  std::vector<std::uint8_t> data = getDataFromFile(filename);
+  return std::string(data.begin(), data.end());
+}
+
+std::string FileUtils::getWritablePath() const {
+  std::string dir = writablePath_;
+  if (dir.empty()) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg)
+      dir = std::string(xdg) + "/brawlvex/";
+    else if (home && *home)
+      dir = std::string(home) + "/.local/share/brawlvex/";
+    else
+      dir = "./";
+  }
+  createDirectories(dir);
+  return withSlash(dir);
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+
+bool FileUtils::createDirectories(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return !ec && std::filesystem::is_directory(dir, ec);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
+  if (path.empty()) return false;
+  std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
+  return writeDataToFile(std::vector<std::uint8_t>(content.begin(), content.end()), path);
+}
+
+bool FileUtils::removeFile(const std::string& path) const { return std::remove(path.c_str()) == 0; }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// File access for the game: content search paths, the writable directory, whole-file reads and
+// atomic writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils& getInstance();
+
+  // Content files are looked up in each search path in order; absolute names are used as they are.
+  void setSearchPaths(const std::vector<std::string>& paths);
+  void addSearchPath(const std::string& path, bool front = false);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+  // The full path of a content file, or "" when no search path holds it.
+  std::string fullPathForFilename(const std::string& filename) const;
+  bool isFileExist(const std::string& filename) const;
+  // The directory part of a path ("a/b/c.png" -> "a/b/"), "" when there is none.
+  static std::string directoryOf(const std::string& path);
+
+  // Whole-file reads of a content file (or absolute path); empty when missing or unreadable.
+  std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
+  std::string getStringFromFile(const std::string& filename) const;
+
+  // The directory the game may write into, ending in '/'. Created if missing.
+  std::string getWritablePath() const;
+  void setWritablePath(const std::string& dir);
+
+  // Writes through a temporary file, flush and rename, so a crash never leaves half a file.
+  // `path` is used as given (callers join it with getWritablePath()). Returns false on failure.
+  bool writeStringToFile(const std::string& content, const std::string& path) const;
+  bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+  bool removeFile(const std::string& path) const;
+  static bool createDirectories(const std::string& dir);
+
+ private:
+  FileUtils() = default;
+  std::vector<std::string> searchPaths_;
+  std::string writablePath_;
+};
+
+}  // namespace engine

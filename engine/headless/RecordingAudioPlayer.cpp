@@ -1,0 +1,86 @@
+#include "engine/headless/RecordingAudioPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/FileUtils.h"
+
+namespace engine {
+namespace {
+std::string volumeText(float volume) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", double(volume));
+  return buffer;
+}
+
+float clampVolume(float volume) { return volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
+}  // namespace
+
+std::string RecordingAudioPlayer::contentName(const std::string& file) {
+  for (std::string path : FileUtils::getInstance().getSearchPaths()) {
+    if (path.empty()) continue;
+    if (path.back() != '/') path += '/';
+    if (file.size() > path.size() && file.compare(0, path.size(), path) == 0) return file.substr(path.size());
+  }
+  return file;
+}
+
+void RecordingAudioPlayer::preloadBackgroundMusic(const std::string& file) {
+  recorder_.record("preloadMusic " + contentName(file));
+}
+
+void RecordingAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
+  recorder_.record("playMusic " + contentName(file) + (loop ? " loop" : ""));
+  musicPlaying_ = true;
+  musicPaused_ = false;
+}
+
+void RecordingAudioPlayer::stopBackgroundMusic(bool releaseData) {
+  recorder_.record(releaseData ? "stopMusic release" : "stopMusic");
+  musicPlaying_ = false;
+  musicPaused_ = false;
+}
+
+void RecordingAudioPlayer::pauseBackgroundMusic() {
+  recorder_.record("pauseMusic");
+  if (musicPlaying_) musicPaused_ = true;
+}
+
+void RecordingAudioPlayer::resumeBackgroundMusic() {
+  recorder_.record("resumeMusic");
+  musicPaused_ = false;
+}
+
+void RecordingAudioPlayer::setBackgroundMusicVolume(float volume) {
+  volume = clampVolume(volume);
+  if (volume == musicVolume_) return;
+  musicVolume_ = volume;
+  recorder_.record("musicVolume " + volumeText(volume));
+}
+
+void RecordingAudioPlayer::preloadEffect(const std::string& file) { recorder_.record("preloadEffect " + contentName(file)); }
+
+void RecordingAudioPlayer::unloadEffect(const std::string& file) { recorder_.record("unloadEffect " + contentName(file)); }
+
+unsigned RecordingAudioPlayer::playEffect(const std::string& file, bool loop, float, float, float) {
+  recorder_.record("playEffect " + contentName(file) + (loop ? " loop" : ""));
+  unsigned handle = nextHandle_++;
+  if (nextHandle_ == 0) nextHandle_ = 1;
+  return handle;
+}
+
+void RecordingAudioPlayer::pauseEffect(unsigned handle) { recorder_.record("pauseEffect " + std::to_string(handle)); }
+void RecordingAudioPlayer::resumeEffect(unsigned handle) { recorder_.record("resumeEffect " + std::to_string(handle)); }
+void RecordingAudioPlayer::stopEffect(unsigned handle) { recorder_.record("stopEffect " + std::to_string(handle)); }
+void RecordingAudioPlayer::pauseAllEffects() { recorder_.record("pauseAllEffects"); }
+void RecordingAudioPlayer::resumeAllEffects() { recorder_.record("resumeAllEffects"); }
+void RecordingAudioPlayer::stopAllEffects() { recorder_.record("stopAllEffects"); }
+
+void RecordingAudioPlayer::setEffectsVolume(float volume) {
+  volume = clampVolume(volume);
+  if (volume == effectsVolume_) return;
+  effectsVolume_ = volume;
+  recorder_.record("effectsVolume " + volumeText(volume));
+}
+
+}  // namespace engine

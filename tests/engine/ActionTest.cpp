@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "EngineTestFixture.h"
+#include "engine/Blink.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/FadeTo.h"
+#include "engine/MoveBy.h"
+#include "engine/MoveTo.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/TintTo.h"
+
+using namespace engine;
+
+using ActionTest = EngineTest;
+
+TEST_F(ActionTest, HalfSecondMoveEndsOnTheThirtiethFrame) {
+  Node* node = Node::create();
+  scene->addChild(node);
+  node->runAction(MoveTo::create(0.5f, Vec2(30, -15)));
+  frames(29);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  EXPECT_LT(node->getPositionX(), 30);
+  frames(1);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(node->getPosition(), Vec2(30, -15));
+}
+
+TEST_F(ActionTest, ActionsReachExactEndValues) {
+  struct Case {
+    const char* name;
+    std::function<Action*()> make;
+    std::function<void(Node*)> check;
+  };
+  const Case cases[] = {
+      {"fade in", [] { return FadeIn::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+      {"fade out", [] { return FadeOut::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+      {"fade to", [] { return FadeTo::create(0.3f, 77); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
+      {"tint to", [] { return TintTo::create(0.3f, 10, 20, 30); },
+       [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(10, 20, 30)); }},
+      {"scale to", [] { return ScaleTo::create(0.3f, 2.5f); }, [](Node* n) { EXPECT_EQ(n->getScaleX(), 2.5f); }},
+      {"rotate by", [] { return RotateBy::create(0.3f, 90); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 90); }},
+      {"move by", [] { return MoveBy::create(0.3f, Vec2(7, 3)); },
+       [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 3)); }},
+      {"spawn", [] { return Spawn::create(MoveTo::create(0.2f, Vec2(4, 4)), FadeTo::create(0.3f, 9)); },
+       [](Node* n) {
+         EXPECT_EQ(n->getPosition(), Vec2(4, 4));
+         EXPECT_EQ(n->getOpacity(), 9);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = Node::create();
+    node->setOpacity(std::string(c.name) == "fade in" ? 0 : 255);
+    scene->addChild(node);
+    node->runAction(c.make());
+    frames(18);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    c.check(node);
+  }
+}
+
+TEST_F(ActionTest, SequenceHandsLeftoverTimeOnAndCallsBackOnce) {
+  Node* node = Node::create();
+  scene->addChild(node);
+  int calls = 0;
+  int callFrame = 0;
+  int frame = 0;
+  node->runAction(Sequence::create(MoveTo::create(0.25f, Vec2(10, 0)), DelayTime::create(0.1f),
+                                   FadeTo::create(0.15f, 0), CallFunc::create([&] {
+                                     ++calls;
+                                     callFrame = frame;
+                                   })));
+  for (frame = 1; frame <= 40; ++frame) frames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(callFrame, 30);
+  EXPECT_EQ(node->getPosition(), Vec2(10, 0));
+  EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, RepeatForeverLoopsUntilStopped) {
+  Node* node = Node::create();
+  scene->addChild(node);
+  Action* loop = node->runAction(
+      RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(12, 0)), MoveBy::create(0.5f, Vec2(-12, 0)))));
+  frames(120);
+  EXPECT_NEAR(node->getPositionX(), 0, 1e-3);
+  frames(15);
+  EXPECT_NEAR(node->getPositionX(), 6, 1e-3);
+  node->stopAction(loop);
+  frames(30);
+  EXPECT_NEAR(node->getPositionX(), 6, 1e-3);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, BlinkLeavesVisibilityAsItFoundIt) {
+  for (bool visible : {true, false}) {
+    for (bool stopEarly : {false, true}) {
+      Node* node = Node::create();
+      node->setVisible(visible);
+      scene->addChild(node);
+      Action* blink = node->runAction(Blink::create(0.5f, 3));
+      frames(stopEarly ? 7 : 30);
+      if (stopEarly) node->stopAction(blink);
+      EXPECT_EQ(node->isVisible(), visible) << visible << stopEarly;
+    }
+  }
+}
+
+TEST_F(ActionTest, StopAllActionsOfOneNodeLeavesOthers) {
+  Node* a = Node::create();
+  Node* b = Node::create();
+  scene->addChild(a);
+  scene->addChild(b);
+  a->runAction(MoveBy::create(1, Vec2(60, 0)));
+  a->runAction(FadeOut::create(1));
+  b->runAction(MoveBy::create(1, Vec2(60, 0)));
+  frames(1);
+  a->stopAllActions();
+  frames(1);
+  EXPECT_FLOAT_EQ(a->getPositionX(), 1);
+  EXPECT_NEAR(b->getPositionX(), 2, 1e-4);
+}
