@@ -65,6 +65,7 @@ TEST_F(DirectorTest, FrameRunsInputSchedulerActionsRenderThenDrainsThePool) {
 
 TEST_F(DirectorTest, ReplaceSceneFadesForOneSecondWithoutInput) {
   Director& director = Director::getInstance();
+  Ptr<Scene> old(scene);  // the director lets go of it when the fade ends
   Scene* next = Scene::create();
   std::vector<std::string> touches;
   listenForTouches(next, &touches);
@@ -80,7 +81,8 @@ TEST_F(DirectorTest, ReplaceSceneFadesForOneSecondWithoutInput) {
   EXPECT_TRUE(scene->isRunning());
   frames(1);
   EXPECT_FALSE(director.isInTransition());
-  EXPECT_FALSE(scene->isRunning());
+  EXPECT_FALSE(old->isRunning());
+  EXPECT_EQ(old->getReferenceCount(), 1u);
   EXPECT_TRUE(touches.empty());
 
   Input::getInstance().touchBegan(2, Vec2(5, 5));
