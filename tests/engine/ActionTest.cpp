@@ -4,6 +4,9 @@
 #include <string>
 
 #include "EngineTestFixture.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/AnimationFrame.h"
 #include "engine/Blink.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -17,6 +20,9 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/TintTo.h"
 
 using namespace engine;
@@ -129,4 +135,82 @@ TEST_F(ActionTest, StopAllActionsOfOneNodeLeavesOthers) {
   frames(1);
   EXPECT_FLOAT_EQ(a->getPositionX(), 1);
   EXPECT_NEAR(b->getPositionX(), 2, 1e-4);
+}
+
+namespace {
+// A game-side timed action: shakes its target around where it started, then puts it back.
+class Wobble : public ActionInterval {
+ public:
+  static Wobble* create(float duration) {
+    auto* wobble = new Wobble(duration);
+    wobble->autorelease();
+    return wobble;
+  }
+  Wobble* clone() const override { return create(getDuration()); }
+  void startWithTarget(Node* target) override {
+    ActionInterval::startWithTarget(target);
+    origin_ = target->getPosition();
+  }
+  void update(float t) override {
+    ++updates;
+    target_->setPosition(origin_ + Vec2(t < 1 ? 3.0f : 0.0f, 0));
+  }
+  void stop() override {
+    target_->setPosition(origin_);
+    ActionInterval::stop();
+  }
+  int updates = 0;
+
+ private:
+  using ActionInterval::ActionInterval;
+  Vec2 origin_;
+};
+}  // namespace
+
+TEST_F(ActionTest, GameDefinedTimedActionRunsEveryFrameAndStopsCleanly) {
+  Node* node = Node::create();
+  node->setPosition(10, 10);
+  scene->addChild(node);
+  Wobble* wobble = Wobble::create(0.1f);
+  Ptr<Wobble> keep(wobble);
+  node->runAction(wobble);
+  frames(3);
+  EXPECT_EQ(node->getPosition(), Vec2(13, 10));
+  frames(3);
+  EXPECT_EQ(wobble->updates, 6);
+  EXPECT_EQ(node->getPosition(), Vec2(10, 10));
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+  node->runAction(wobble);  // reusable after it ended
+  frames(1);
+  node->stopAllActions();
+  EXPECT_EQ(node->getPosition(), Vec2(10, 10));
+}
+
+TEST_F(ActionTest, FrameAnimationGivesEachFrameItsOwnLength) {
+  Ptr<Texture> texture(Texture::createFromPixels(4, 1, std::vector<std::uint8_t>(16, 255)));
+  std::vector<AnimationFrame*> cells;
+  const float units[] = {1, 3, 2};  // 0.1 s, 0.3 s and 0.2 s
+  for (int i = 0; i < 3; ++i)
+    cells.push_back(AnimationFrame::create(SpriteFrame::create(texture.get(), Rect(float(i), 0, 1, 1)), units[i]));
+  Ptr<Animation> animation(Animation::create(cells, 0.1f));  // keeps the cells alive after the action
+  Sprite* sprite = Sprite::create();
+  scene->addChild(sprite);
+  sprite->runAction(Animate::create(animation.get()));
+  auto shown = [&] {
+    for (int i = 0; i < 3; ++i)
+      if (sprite->getSpriteFrame() == cells[std::size_t(i)]->getSpriteFrame()) return i;
+    return -1;
+  };
+  std::vector<int> seen;
+  for (int frame = 1; frame <= 40; ++frame) {
+    frames(1);
+    seen.push_back(shown());
+  }
+  EXPECT_EQ(seen[4], 0);   // 0.083 s
+  EXPECT_EQ(seen[5], 1);   // 0.1 s
+  EXPECT_EQ(seen[22], 1);  // 0.383 s
+  EXPECT_EQ(seen[23], 2);  // 0.4 s
+  EXPECT_EQ(seen[39], 2);
+  EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
