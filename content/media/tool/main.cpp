@@ -1,10 +1,11 @@
 // The media content tool: `brawlvex_media levels SOURCE OUTDIR`, `fonts FONT OUTDIR`,
-// `sounds OUTDIR LAME`. Exits non-zero and says why when anything cannot be made.
+
 #include <cstdio>
 #include <string>
 
 #include "BitmapFontWriter.h"
 #include "LevelWriter.h"
+#include "SoundWriter.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     ok = media::LevelWriter::run(argv[2], argv[3], error);
   } else if (command == "fonts") {
     ok = writeFonts(argv[2], argv[3], error);
+  } else if (command == "sounds") {
+    ok = media::SoundWriter::writeAll(argv[2], argv[3], error);
   } else {
     return usage();
   }
