@@ -1,5 +1,5 @@
 // The media content tool: `brawlvex_media levels SOURCE OUTDIR`, `fonts FONT OUTDIR`,
-
+// `sounds OUTDIR LAME`. Exits non-zero and says why when anything cannot be made.
 #include <cstdio>
 #include <string>
 
