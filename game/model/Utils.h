@@ -16,7 +16,10 @@ class Body;
 class RectBody;
 namespace engine {
 class DrawNode;
-}
+class Label;
+class MenuItemLabel;
+class MenuItemSprite;
+}  // namespace engine
 
 class Utils {
  public:
@@ -37,5 +40,12 @@ class Utils {
   static void drawObject(RectBody* body, engine::DrawNode* node);
 
   // --- UI factories (screens) ---
-  // Declared by the screens subsystem once the engine's menu and label classes exist.
+  // A button from two sprite frames, with `text` in "upheaval_36.fnt" centred on both images.
+  // No callback is set.
+  static engine::MenuItemSprite* createButton(const std::string& text, const std::string& normalFrame,
+                                              const std::string& selectedFrame);
+  static engine::MenuItemSprite* createButton(const std::string& normalFrame, const std::string& selectedFrame);
+  // A centred "Arial" label in a box 20 pixels wider than its text.
+  static engine::Label* createLabel(const std::string& text, int size);
+  static engine::MenuItemLabel* createButtonLabel(const std::string& text, int size);
 };

@@ -1,0 +1,3 @@
+#include "game/screens/PlaceholderScene.h"
+
+PlaceholderScene::PlaceholderScene() = default;
