@@ -29,6 +29,12 @@ class GameModel : public Model {
   // The singleton, built on first use (loads both files and the animation catalogue, and schedules
   // the per-frame step). Never destroyed.
   static GameModel* getInstance();
+  // Tests and tools only: drops the singleton and its per-frame step, so that the next
+  // getInstance() builds a fresh model from the files.
+  static void resetInstance();
+
+  static constexpr const char* kSaveFile = "user.dat";
+  static constexpr const char* kCatalogueFile = "maps.dat";
 
   ~GameModel() override;
 
@@ -86,6 +92,7 @@ class GameModel : public Model {
   bool isHeroGone() const;
   bool isBossBeaten() const;
 
+  void scheduleStep();
   void applySoundOptions(float dt);
   void fireCode(int code);
   void sendToShell(const char* command);

@@ -135,6 +135,7 @@ TEST_F(PoolTest, SelfRemovingListenerSkipsTheOneMovingIntoItsPlace) {
   engine::Ptr<Model> keep(model);
   Recorder* first = new Recorder();
   Recorder* second = new Recorder();
+  engine::Ptr<Recorder> keepFirst(first);  // its listener, the only other owner, goes away
   GameEventListener* firstListener = listenerFor(first);
   model->addEventListener(firstListener);
   model->addEventListener(listenerFor(second));
