@@ -1,0 +1,41 @@
+#include "game/objects/CharacterParts.h"
+
+#include "game/visuals/Face.h"
+
+namespace {
+
+constexpr unsigned char kShadowOpacity = 150;
+
+struct FallStep {
+  float back;
+  float lift;
+};
+constexpr FallStep kFall[] = {{20, 20}, {30, -10}, {35, 0}, {37, -10}};
+
+}  // namespace
+
+Face* CharacterParts::createShadow(const std::string& frameName) {
+  Face* face = Face::createWithSpriteFrameName(frameName);
+  face->setName("shadow");
+  face->setOpacity(kShadowOpacity);
+  if (face->getTexture()) face->getTexture()->setAliasTexParameters();
+  return face;
+}
+
+float CharacterParts::stateDuration(const Obj& object, const std::string& state) {
+  Face* face = object.getFace("char");
+  engine::Action* action = face ? face->getState(state) : nullptr;
+  return action ? action->getDuration() : 0.0f;
+}
+
+void CharacterParts::appendFall(RefVector<ThePoint>& points, float x, bool facingLeft) {
+  const float away = facingLeft ? 1.0f : -1.0f;
+  for (const FallStep& step : kFall) points.pushBack(ThePoint::create(x + away * step.back, step.lift));
+}
+
+void CharacterParts::scaleShadow(const Obj& object, float lift, float jumpHeight) {
+  Face* shadow = object.getFace("shadow");
+  Body* body = object.getBody();
+  if (!shadow || !body) return;
+  shadow->setScale(body->getScale() * ((1 - lift / jumpHeight) * 0.7f + 0.3f));
+}

@@ -1,0 +1,64 @@
+#include "game/objects/Obj.h"
+
+#include "game/model/Utils.h"
+#include "game/objects/RectBody.h"
+#include "game/visuals/Face.h"
+#include "game/visuals/FaceBone.h"
+
+Obj::Obj() : objId_(static_cast<int>(Utils::random() * 1000000000.0f)) {}
+
+// A running state keeps its face alive through the action manager; the object's faces must not
+// outlive it that way.
+Obj::~Obj() {
+  for (Face* face : faces_) face->stopStates();
+}
+
+Face* Obj::getFace(const std::string& name) const {
+  for (Face* face : faces_) {
+    if (face->getName() == name) return face;
+  }
+  return nullptr;
+}
+
+void Obj::removeFace(const std::string& name) {
+  if (Face* face = getFace(name)) faces_.eraseObject(face);
+}
+
+void Obj::setState(const std::string& stateName, const std::string& faceName) {
+  Face* face = getFace(faceName);
+  if (!face) return;
+  if (engine::Action* action = face->getState(stateName)) face->setState(action);
+}
+
+engine::Vec2 Obj::getPosition() const { return body_ ? body_->getPosition() : engine::Vec2(); }
+
+void Obj::setPosition(engine::Vec2 p) {
+  if (body_) body_->setPosition(p);
+}
+
+void Obj::placeFace(Face& face, const Body& body) const {
+  if (face.getName() != "char") face.setAnchorPoint(body.getAnchorPoint());
+  face.setRotation(-body.getRotation());
+  face.setScale(body.getScaleX(), body.getScaleY());
+  if (dynamic_cast<FaceBone*>(&face)) {
+    face.setVisible(body.isVisible());
+    face.setPosition(body.getPosition());
+    return;
+  }
+  face.setPosition(body.getPosition() + face.getOOVector());
+  face.setFlippedX(body.isFlipX());
+}
+
+void Obj::update(float dt) {
+  if (!body_) return;
+  for (Face* face : faces_) placeFace(*face, *body_);
+  body_->update(dt);
+
+  // Ranges stand on the owner's bottom edge.
+  const float height = body_->isRect() ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;
+  // The first range is put back on it before each range's step.
+  for (Obj* range : ranges_) {
+    ranges_.front()->setPosition(body_->getPosition() - engine::Vec2(0, height / 2));
+    range->update(dt);
+  }
+}

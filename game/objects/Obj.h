@@ -1,0 +1,50 @@
+// The base of every object that lives in a level: one collision body, which is the authority on
+// where the object is, and an ordered list of faces, which only show it. Each frame the level
+// steps the object: the faces are placed from the body as it stands, then the body moves.
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Ptr.h"
+#include "engine/Ref.h"
+#include "game/objects/Body.h"
+#include "game/objects/RefVector.h"
+
+class Face;
+
+class Obj : public engine::Ref {
+ public:
+  Obj();
+  ~Obj() override;
+
+  virtual int getObjId() const { return objId_; }
+  virtual void setObjId(int value) { objId_ = value; }
+  virtual Body* getBody() const { return body_.get(); }
+  virtual void setBody(Body* value) { body_ = value; }
+  virtual RefVector<Obj>& getRanges() { return ranges_; }
+  virtual const RefVector<Face>& getFaces() const { return faces_; }
+
+  // The first face of that name, or nullptr.
+  Face* getFace(const std::string& name) const;
+  void addFace(Face* face) { faces_.pushBack(face); }
+  // Removes the first face of that name; nothing when there is none.
+  void removeFace(const std::string& name);
+  // Switches the face to a state it knows; unknown names (and faces) change nothing.
+  void setState(const std::string& stateName, const std::string& faceName);
+
+  // The body's position ((0, 0) for an object without a body).
+  engine::Vec2 getPosition() const;
+  void setPosition(engine::Vec2 p);
+
+  // One frame: faces placed from the body, the body's step, then the ranges follow and step.
+  virtual void update(float dt);
+
+ private:
+  void placeFace(Face& face, const Body& body) const;
+
+  int objId_;
+  engine::Ptr<Body> body_;
+  RefVector<Obj> ranges_;
+  RefVector<Face> faces_;
+};

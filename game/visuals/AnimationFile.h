@@ -1,0 +1,66 @@
+// Reader of animation files, "ani-<key>.plist": XML property lists of this shape.
+//
+//   <plist version="1.0"><dict>
+//     <key>Animations</key>
+//     <array>
+//       <dict>
+//         <key>Properties</key>
+//         <dict>
+//           <key>Animation</key><string>guard_attack</string>   the animation's name
+//           <key>FPS</key><real>10</real>                       frames per second, above 0
+//         </dict>
+//         <key>Frames</key>
+//         <array>                                                may be empty (then skipped)
+//           <dict>
+//             <key>FrameName</key><string>guard_attack1.png</string>   a sprite-frame name
+//             <key>Duration</key><real>1</real>                      length in frames, 0 or more
+//           </dict>
+//           ...
+//         </array>
+//       </dict>
+//       ...
+//     </array>
+//   </dict></plist>
+//
+// A frame lasts Duration / FPS seconds. Numbers may be <real> or <integer>; other keys are
+// ignored. The file is used whole or not at all: a missing key, a value of the wrong type, an FPS
+// not above 0 (or not finite), a negative or infinite Duration, or a file with no FrameName at
+// all makes it unusable, and the face that asked for it gets no states from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
+
+class AnimationFile {
+ public:
+  struct Frame {
+    std::string frameName;
+    float duration;  // in frames (units of 1 / fps seconds)
+  };
+  struct Animation {
+    std::string name;
+    float fps;
+    std::vector<Frame> frames;
+  };
+
+  // The file name of an object kind's animations, or "" when key is not a plain name (it must not
+  // reach outside the content directories).
+  static std::string fileNameForKey(const std::string& key);
+
+  // False (and `error` names the fault) when the tree does not have the shape above.
+  bool read(const engine::Value& root, std::string* error = nullptr);
+  // Parses XML text and reads it.
+  bool parse(const std::string& text, std::string* error = nullptr);
+  // Resolves a content file and reads it; a missing file is an error.
+  bool load(const std::string& fileName, std::string* error = nullptr);
+
+  const std::vector<Animation>& getAnimations() const { return animations_; }
+  // The first frame name of the file (of the first animation that has frames).
+  const std::string& getFirstFrameName() const { return firstFrameName_; }
+
+ private:
+  std::vector<Animation> animations_;
+  std::string firstFrameName_;
+};

@@ -1,0 +1,160 @@
+#include "game/visuals/Face.h"
+
+#include <cstdio>
+
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/AnimationCache.h"
+#include "engine/RepeatForever.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace {
+
+engine::Action* loopedIf(engine::Action* action, bool loop) {
+  if (action && loop) return engine::RepeatForever::create(action);
+  return action;
+}
+
+// The first catalogue state (longest first) whose name occurs in the animation's name.
+const FaceState* stateFor(const std::string& animationName, const AnimationList& catalogue) {
+  for (const FaceState* state : catalogue) {
+    if (state && animationName.find(state->getStateName()) != std::string::npos) return state;
+  }
+  return nullptr;
+}
+
+// Builds the animation of the frames the sprite-frame cache knows; nullptr when it knows none.
+engine::Animation* buildAnimation(const AnimationFile::Animation& source) {
+  engine::Animation* animation = nullptr;
+  for (const AnimationFile::Frame& frame : source.frames) {
+    engine::SpriteFrame* sprite = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame.frameName);
+    if (!sprite) continue;
+    if (!animation) animation = engine::Animation::create();
+    animation->addSpriteFrame(sprite, frame.duration);
+  }
+  if (animation) animation->setDelayPerUnit(1.0f / source.fps);
+  return animation;
+}
+
+}  // namespace
+
+Face* Face::create() {
+  auto* face = new Face();
+  face->init();
+  face->autorelease();
+  return face;
+}
+
+Face* Face::createWithSpriteFrameName(const std::string& name) {
+  auto* face = new Face();
+  if (!face->initWithSpriteFrameName(name)) face->init();
+  face->autorelease();
+  return face;
+}
+
+Face::~Face() = default;
+
+engine::Action* Face::getState(const std::string& name) const {
+  auto it = states_.find(name);
+  return it == states_.end() ? nullptr : it->second.get();
+}
+
+void Face::setState(engine::Action* action) {
+  if (action == state_.get()) return;
+  if (state_) stopAction(state_.get());
+  state_ = action;
+  if (action) runAction(action);
+}
+
+void Face::registerState(const std::string& name, engine::Action* action) {
+  if (action) states_[name] = action;
+}
+
+void Face::registerState(const std::string& name, const std::string& pattern) {
+  registerState(name, createState(pattern, 0.8f, true));
+}
+
+void Face::removeState(const std::string& name) { states_.erase(name); }
+
+void Face::stopStates() {
+  for (auto& entry : states_) {
+    if (entry.second->getTarget() == this) stopAction(entry.second.get());
+  }
+  state_ = nullptr;
+}
+
+std::vector<engine::SpriteFrame*> Face::createFrameVector(const std::string& pattern, int from, int to) {
+  std::vector<engine::SpriteFrame*> frames;
+  auto& cache = engine::SpriteFrameCache::getInstance();
+  for (int i = from; i <= to; ++i) {
+    char name[256];
+    // Patterns are the game's own constants ("boss4_spawn%d.png"), never content.
+    std::snprintf(name, sizeof name, pattern.c_str(), i, to);
+    engine::SpriteFrame* frame = cache.getSpriteFrameByName(name);
+    if (!frame) continue;
+    if (frame->getTexture()) frame->getTexture()->setAliasTexParameters();
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+engine::Action* Face::createState(const std::string& pattern, int from, int to, float duration, bool loop,
+                                  bool pingPong) {
+  std::vector<engine::SpriteFrame*> frames = createFrameVector(pattern, from, to);
+  if (frames.empty()) return nullptr;
+  if (pingPong) frames.insert(frames.end(), frames.rbegin(), frames.rend());
+  engine::Animation* animation =
+      engine::Animation::createWithSpriteFrames(frames, duration / static_cast<float>(frames.size()));
+  return loopedIf(engine::Animate::create(animation), loop);
+}
+
+engine::Action* Face::createState(const std::string& pattern, int count, float duration, bool loop, bool pingPong) {
+  return createState(pattern, 1, count, duration, loop, pingPong);
+}
+
+engine::Action* Face::createState(const std::string& pattern, float duration, bool loop) {
+  return createState(pattern, 1, 4, duration, loop, false);
+}
+
+void Face::initFaceForKey(const std::string& key, const AnimationList& catalogue) {
+  const std::string fileName = AnimationFile::fileNameForKey(key);
+  if (fileName.empty()) return;
+  AnimationFile file;
+  if (!file.load(fileName)) return;
+  registerAnimations(file, catalogue);
+}
+
+void Face::registerAnimations(const AnimationFile& file, const AnimationList& catalogue) {
+  auto& cache = engine::AnimationCache::getInstance();
+  std::vector<const std::string*> built;
+  for (const AnimationFile::Animation& source : file.getAnimations()) {
+    engine::Animation* animation = buildAnimation(source);
+    if (!animation) continue;
+    cache.addAnimation(animation, source.name);
+    built.push_back(&source.name);
+  }
+
+  // The initial picture: the file's first frame, or failing that the first one the cache has.
+  auto& frames = engine::SpriteFrameCache::getInstance();
+  engine::SpriteFrame* picture = frames.getSpriteFrameByName(file.getFirstFrameName());
+  for (const AnimationFile::Animation& source : file.getAnimations()) {
+    for (const AnimationFile::Frame& frame : source.frames) {
+      if (!picture) picture = frames.getSpriteFrameByName(frame.frameName);
+    }
+  }
+  if (picture) {
+    setSpriteFrame(picture);
+    if (getTexture()) getTexture()->setAliasTexParameters();
+  }
+
+  for (const std::string* name : built) {
+    const FaceState* state = stateFor(*name, catalogue);
+    if (!state) continue;
+    registerState(state->getStateName(), loopedIf(engine::Animate::create(cache.getAnimation(*name)), state->isLoop()));
+  }
+}
+
+void Face::onExit() {
+  engine::Sprite::onExit();
+  removeAllChildrenWithCleanup(true);
+}

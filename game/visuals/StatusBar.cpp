@@ -1,0 +1,34 @@
+#include "game/visuals/StatusBar.h"
+
+#include <algorithm>
+
+StatusBar* StatusBar::create() {
+  auto* bar = new StatusBar();
+  bar->init();
+  bar->autorelease();
+  return bar;
+}
+
+StatusBar::~StatusBar() = default;
+
+bool StatusBar::initWithParameter(const std::string& frameFile, const std::string& contentFile) {
+  initWithFile(frameFile);
+  engine::Sprite* fill = engine::Sprite::create(contentFile);
+  if (fill->getTexture()) fill->getTexture()->setAliasTexParameters();
+  size_ = fill->getContentSize();
+  fill->setAnchorPoint(engine::Vec2(0, 0.5f));
+  const engine::Size bar = getContentSize();
+  fill->setPosition((bar.width - size_.width) * 0.5f, bar.height * 0.5f);
+  contentFace_ = fill;
+  addChild(fill);
+  value_ = 0;
+  return true;
+}
+
+void StatusBar::setValue(float v) {
+  value_ = v;
+  if (!contentFace_) return;
+  // Health can fall below zero; the crop never leaves the fill picture.
+  const float shown = std::clamp(v, 0.0f, 1.0f);
+  contentFace_->setTextureRect(engine::Rect(0, 0, shown * size_.width, size_.height));
+}

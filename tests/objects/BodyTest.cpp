@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Ptr.h"
+#include "game/model/Utils.h"
+#include "game/objects/ArcBody.h"
+#include "game/objects/BodyOverlap.h"
+#include "game/objects/RectBody.h"
+
+using engine::Vec2;
+
+namespace {
+
+engine::Ptr<RectBody> box(float w, float h, Vec2 at, float rotation = 0) {
+  engine::Ptr<RectBody> body(RectBody::create(w, h));
+  body->setPosition(at);
+  body->setRotation(rotation);
+  return body;
+}
+
+engine::Ptr<ArcBody> arc(float radius, float angle, Vec2 at) {
+  engine::Ptr<ArcBody> body(ArcBody::create(radius, angle));
+  body->setPosition(at);
+  return body;
+}
+
+}  // namespace
+
+TEST(Body, FrozenBodyKeepsItsPlaceButStillTurns) {
+  auto body = box(10, 10, Vec2(5, 5));
+  body->setVelocity(Vec2(60, -30));
+  body->setRotationVelocity(90);
+  body->update(0.5f);
+  EXPECT_EQ(body->getPosition(), Vec2(35, -10));
+  EXPECT_FLOAT_EQ(body->getRotation(), 45);
+
+  body->setFreeze(true);
+  body->update(0.5f);
+  EXPECT_EQ(body->getPosition(), Vec2(35, -10));
+  EXPECT_FLOAT_EQ(body->getRotation(), 90);
+}
+
+TEST(Body, InitializeRestoresDefaults) {
+  auto body = box(10, 10, Vec2(5, 5), 30);
+  body->setPhysical(false);
+  body->setScale(3);
+  body->setFlipX(true);
+  body->setFreeze(true);
+  body->initialize();
+  EXPECT_EQ(body->getPosition(), Vec2(0, 0));
+  EXPECT_TRUE(body->isPhysical());
+  EXPECT_EQ(body->getScale(), 1);
+  EXPECT_EQ(body->getAnchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_FALSE(body->isFlipX());
+  EXPECT_FALSE(body->isFreeze());
+  EXPECT_EQ(body->getRotation(), 0);
+}
+
+TEST(RectBody, SizeSettersAccountForScaleButContainsIgnoresIt) {
+  auto body = box(10, 10, Vec2(0, 0));
+  body->setScale(2);
+  body->setWidth(100);
+  EXPECT_FLOAT_EQ(body->getWidth(), 100);
+  body->setScale(1);
+  EXPECT_FLOAT_EQ(body->getWidth(), 50);  // stored unscaled
+
+  auto small = box(10, 10, Vec2(0, 0));
+  small->setScale(2);
+  EXPECT_FLOAT_EQ(small->getWidth(), 20);
+  EXPECT_FALSE(small->contains(Vec2(6, 0)));
+  EXPECT_TRUE(small->contains(Vec2(5, 5)));    // corner
+  EXPECT_TRUE(small->contains(Vec2(-5, 0)));   // edge
+  EXPECT_FALSE(small->contains(Vec2(0, 5.01f)));
+  EXPECT_TRUE(small->containsInDistance(Vec2(9, 0), 2));
+}
+
+TEST(ArcBody, ContainsByDistanceAndBearing) {
+  struct Case {
+    float angle;
+    float rotation;
+    Vec2 point;
+    bool inside;
+  };
+  const float r = 50;
+  const Case cases[] = {
+      {90, 0, Vec2(r * std::cos(0.5236f), r * std::sin(0.5236f)), true},   // bearing 30
+      {90, 0, Vec2(r * std::cos(1.0472f), r * std::sin(1.0472f)), false},  // bearing 60
+      {90, 0, Vec2(0, -50), false},                                         // straight below: 90
+      {90, 90, Vec2(0, -50), true},
+      {90, 90, Vec2(0, 50), true},
+      {90, 0, Vec2(-50, 0), false},  // bearing 180
+      {360, 0, Vec2(-50, -50), true},
+      {360, 0, Vec2(100, 0), false},  // on the radius: strict
+      {360, 0, Vec2(0, 0), true},
+  };
+  for (const Case& c : cases) {
+    auto body = arc(100, c.angle, Vec2(0, 0));
+    body->setRotation(c.rotation);
+    EXPECT_EQ(body->contains(c.point), c.inside)
+        << "angle " << c.angle << " rotation " << c.rotation << " point " << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST(ArcBody, NearbyOnlyForFullCircles) {
+  auto circle = arc(100, 360, Vec2(10, 10));
+  EXPECT_TRUE(circle->nearby(Vec2(129, 10)));
+  EXPECT_FALSE(circle->nearby(Vec2(130, 10)));
+  auto sector = arc(100, 359, Vec2(10, 10));
+  EXPECT_FALSE(sector->nearby(Vec2(10, 10)));
+}
+
+TEST(Overlap, PairsOfBodies) {
+  struct Case {
+    const char* what;
+    engine::Ptr<Body> a;
+    engine::Ptr<Body> b;
+    bool overlap;
+  };
+  const Case cases[] = {
+      {"coincident boxes", box(10, 10, Vec2(0, 0)), box(10, 10, Vec2(0, 0)), true},
+      {"boxes touching along an edge", box(10, 10, Vec2(0, 0)), box(10, 10, Vec2(10, 0)), true},
+      {"boxes inside the polygon skin", box(10, 10, Vec2(0, 0)), box(10, 10, Vec2(10.015f, 0)), true},
+      {"boxes beyond the polygon skin", box(10, 10, Vec2(0, 0)), box(10, 10, Vec2(10.025f, 0)), false},
+      {"boxes crossing at 90 degrees", box(10, 100, Vec2(0, 0)), box(10, 100, Vec2(0, 0), 90), true},
+      {"boxes side by side", box(10, 100, Vec2(0, 0)), box(10, 100, Vec2(20, 0)), false},
+      {"turned box misses what its unturned self hits", box(10, 100, Vec2(0, 0), 90), box(10, 10, Vec2(0, 30)),
+       false},
+      {"turned box hits along its new length", box(10, 100, Vec2(0, 0), 90), box(10, 10, Vec2(50, 0)), true},
+      {"flat box (no height) inside another", box(100, 0, Vec2(0, 0)), box(10, 10, Vec2(40, 0)), true},
+      {"box and circle", box(10, 10, Vec2(0, 0)), arc(10, 360, Vec2(14, 0)), true},
+      {"circle and box, either order", arc(10, 360, Vec2(14, 0)), box(10, 10, Vec2(0, 0)), true},
+      {"box and distant circle", box(10, 10, Vec2(0, 0)), arc(10, 360, Vec2(16, 0)), false},
+      {"circles touching", arc(10, 360, Vec2(0, 0)), arc(10, 360, Vec2(20, 0)), true},
+      {"circles apart", arc(10, 360, Vec2(0, 0)), arc(10, 360, Vec2(20.5f, 0)), false},
+      {"a sector overlaps as its full circle", arc(10, 30, Vec2(0, 0)), box(4, 4, Vec2(-11, 0)), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utils::b2Interact(c.a.get(), c.b.get()), c.overlap) << c.what;
+}
+
+TEST(Overlap, UsesScaledBoxesButUnscaledCircles) {
+  auto a = box(10, 10, Vec2(0, 0));
+  auto b = box(10, 10, Vec2(14, 0));
+  EXPECT_FALSE(Utils::b2Interact(a.get(), b.get()));
+  a->setScale(2);
+  EXPECT_TRUE(Utils::b2Interact(a.get(), b.get()));
+
+  auto circle = arc(10, 360, Vec2(0, 0));
+  circle->setScale(3);
+  auto far = box(10, 10, Vec2(20, 0));
+  EXPECT_FALSE(Utils::b2Interact(circle.get(), far.get()));
+}
+
+TEST(Overlap, NonPhysicalBodiesNeverOverlap) {
+  auto a = box(10, 10, Vec2(0, 0));
+  auto b = box(10, 10, Vec2(0, 0));
+  a->setPhysical(false);
+  EXPECT_FALSE(Utils::b2Interact(a.get(), b.get()));
+  EXPECT_FALSE(Utils::b2Interact(b.get(), a.get()));
+  a->setPhysical(true);
+  EXPECT_TRUE(Utils::b2Interact(a.get(), b.get()));
+}
+
+// The quick rejection must never turn a contact that Box2D reports into a miss.
+TEST(Overlap, QuickRejectionAgreesWithBox2D) {
+  srand48(7);
+  auto u = [](float lo, float hi) { return lo + static_cast<float>(drand48()) * (hi - lo); };
+  int contacts = 0;
+  for (int i = 0; i < 20000; ++i) {
+    engine::Ptr<Body> a = box(u(0, 60), u(0, 60), Vec2(u(-5000, 5000), u(0, 200)), i % 3 ? 0 : u(-360, 360));
+    engine::Ptr<Body> b;
+    const Vec2 near = a->getPosition() + Vec2(u(-70, 70), u(-70, 70));
+    if (i % 4 == 0) {
+      b = arc(u(0, 40), 360, near);
+    } else {
+      b = box(u(0, 60), u(0, 60), near, i % 5 ? 0 : u(-360, 360));
+    }
+    const bool collide = BodyOverlap::collide(a.get(), b.get());
+    contacts += collide;
+    if (collide) {
+      ASSERT_FALSE(BodyOverlap::farApart(a.get(), b.get())) << "pair " << i;
+    }
+    ASSERT_EQ(Utils::b2Interact(a.get(), b.get()), collide) << "pair " << i;
+  }
+  EXPECT_GT(contacts, 1000);
+}
+
+TEST(Overlap, PointInRectangleIsInclusive) {
+  EXPECT_TRUE(Utils::isPointInRectangle(Vec2(15, 25), Vec2(10, 20), 10, 10));
+  EXPECT_TRUE(Utils::isPointInRectangle(Vec2(5, 15), Vec2(10, 20), 10, 10));
+  EXPECT_FALSE(Utils::isPointInRectangle(Vec2(15.01f, 20), Vec2(10, 20), 10, 10));
+  EXPECT_FALSE(Utils::isPointInRectangle(Vec2(10, 14.9f), Vec2(10, 20), 10, 10));
+}
