@@ -1,5 +1,7 @@
 #include "game/model/SavedData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -32,7 +34,12 @@ std::string SavedData::toText() const {
 
 void SavedData::readText(const std::string& text) {
   const std::vector<std::string> pieces = Utils::split(text, '$');
-  auto number = [&pieces](std::size_t i) { return std::atoi(pieces[i].c_str()); };
+  // Leading digits as atoi reads them, but clamped: atoi's result for a number past int's range
+  // is undefined.
+  auto number = [&pieces](std::size_t i) {
+    const long value = std::strtol(pieces[i].c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+  };
   if (pieces.size() > 0) level = number(0);
   if (pieces.size() > 1) musicOn = number(1) == 1;
   if (pieces.size() > 2) sfxOn = number(2) == 1;
