@@ -1,11 +1,17 @@
 #include "game/app/DataEvent.h"
 
+// Obj.h needs the complete Face for its inline face list.
+#include "game/visuals/Face.h"
+#include "game/objects/Obj.h"
+
 DataEvent::DataEvent() = default;
 
 DataEvent* DataEvent::create() { return new DataEvent(); }
 
-// The reference on the object argument is dropped once game objects exist in the build.
-DataEvent::~DataEvent() = default;
+// The creator took a reference on the object argument right after setting it.
+DataEvent::~DataEvent() {
+  if (argumentObject) argumentObject->release();
+}
 
 int DataEvent::getArgumentInt() const { return argumentInt; }
 void DataEvent::setArgumentInt(int value) { argumentInt = value; }

@@ -2,11 +2,18 @@
 // the build yet: a level is never created, so the step finds nothing to advance.
 #include "game/model/GameModel.h"
 
+#include "game/visuals/AnimationCatalogue.h"
+#include "game/visuals/FaceState.h"
+
 void GameModel::setCurrentLevel(Level* value) { currentLevel = value; }
 
-void GameModel::setAnimations(const AnimationList& list) { animations = list; }
+void GameModel::setAnimations(const AnimationList& list) {
+  for (FaceState* state : list) state->retain();
+  AnimationCatalogue::clear(animations);
+  animations = list;
+}
 
-void GameModel::loadAnimations() {}
+void GameModel::loadAnimations() { AnimationCatalogue::load(animations); }
 
 void GameModel::createLevel(int) { currentLevel = nullptr; }
 

@@ -13,6 +13,8 @@
 #include "game/app/GameHandler.h"
 #include "game/app/Model.h"
 #include "game/app/View.h"
+#include "game/visuals/Face.h"
+#include "game/objects/Obj.h"
 
 namespace {
 
@@ -188,6 +190,19 @@ TEST_F(PoolTest, ListenConnectsAViewThatKeepsTheControllerAlive) {
   }
   // The view's destruction released the listener, the controller and its hold on the handler.
   EXPECT_EQ(handler->getReferenceCount(), 1u);
+}
+
+TEST_F(PoolTest, DataEventReleasesItsObjectArgument) {
+  engine::Ptr<Obj> object(new Obj());
+  object->release();  // the handle is the only owner now
+  {
+    DataEvent* event = DataEvent::create();
+    event->setArgumentObject(object.get());
+    object->retain();  // the creator's reference, which the event's destruction balances
+    EXPECT_EQ(object->getReferenceCount(), 2u);
+  }
+  engine::ReleasePool::current().drain();
+  EXPECT_EQ(object->getReferenceCount(), 1u);
 }
 
 }  // namespace

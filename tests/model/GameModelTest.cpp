@@ -13,6 +13,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/MapData.h"
 #include "game/model/SavedData.h"
+#include "game/visuals/AnimationCatalogue.h"
 #include "tests/app/GameHarness.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(GameModelTest, StartsInTheMenuWithNothingCounted) {
   EXPECT_TRUE(model()->isFirstRate());
   EXPECT_EQ(model()->getMapData()->getLevelSize(), 8);
   EXPECT_EQ(model()->getSavedData()->getLevel(), 5);
+  EXPECT_EQ(model()->getAnimations().size(), AnimationCatalogue::entries().size());
 }
 
 TEST_F(GameModelTest, PlayFiresLevelStartedAndEntersTheTransit) {
