@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Ptr.h"
+#include "engine/ReleasePool.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
@@ -22,6 +23,10 @@ struct Setup {
       engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 8, 8)),
                                                              name);
   }
+  ~Setup() {
+    AnimationCatalogue::clear(catalogue);
+    engine::ReleasePool::current().drain();
+  }
   AnimationList catalogue;
 };
 
@@ -30,8 +35,11 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Setup setup;
   AnimationFile file;
-  if (!file.parse(std::string(reinterpret_cast<const char*>(data), size))) return 0;
-  engine::Ptr<Face> face(Face::create());
-  face->registerAnimations(file, setup.catalogue);
+  if (file.parse(std::string(reinterpret_cast<const char*>(data), size))) {
+    engine::Ptr<Face> face(Face::create());
+    face->registerAnimations(file, setup.catalogue);
+  }
+  // What a frame would release: the face and the animations it made.
+  engine::ReleasePool::current().drain();
   return 0;
 }
