@@ -72,8 +72,9 @@ void Zombie::initBody() {
   maxHP_ = HP_;
 }
 
-void Zombie::initFaces(const std::string& key, const AnimationList& animations) {
-  AnimatedObject::initFaces(key, animations);
+// A kind's animations always come from its own file, whatever key the caller names.
+void Zombie::initFaces(const std::string& /*key*/, const AnimationList& animations) {
+  AnimatedObject::initFaces(type_, animations);
   setState("idle", "char");
   if (type_ == "boss4") addBoss4States();
 }

@@ -112,7 +112,8 @@ class Zombie : public AnimatedObject {
   // Shadow, body (twice the shadow frame), attack range and statistics by type; a boss also gets
   // its phase record.
   void initBody();
-  // The "char" face in state "idle"; boss 4 also gets "thrush", "spawn_down" and "spawn_up".
+  // The "char" face from "ani-<type>.plist" in state "idle"; boss 4 also gets "thrush",
+  // "spawn_down" and "spawn_up".
   void initFaces(const std::string& key, const AnimationList& animations) override;
 
   void punch();

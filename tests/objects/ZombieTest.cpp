@@ -205,3 +205,13 @@ TEST_F(ZombieTest, ShadowUsesTheEnemyJumpHeight) {
   z->updateShadow();
   EXPECT_FLOAT_EQ(z->getFace("shadow")->getScale(), 0.6f);
 }
+
+TEST_F(ZombieTest, FacesComeFromTheTypesOwnFileInStateIdle) {
+  writeAnimations("ninja", {tenth("ninja_idle", 2), tenth("ninja_run", 2)});
+  engine::Ptr<Zombie> z(Zombie::create("ninja"));
+  z->initFaces("player", catalogue);
+  EXPECT_EQ(z->getKey(), "ninja");
+  EXPECT_EQ(z->getListStates(), (std::vector<std::string>{"idle", "run"}));
+  Face* face = z->getFace("char");
+  EXPECT_EQ(face->getState(), face->getState("idle"));
+}
