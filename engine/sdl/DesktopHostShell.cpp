@@ -1,0 +1,37 @@
+#include "engine/sdl/DesktopHostShell.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/FileUtils.h"
+
+namespace engine {
+namespace sdl {
+
+std::string DesktopHostShell::noticeFor(const std::string& command) {
+  auto starts = [&](const char* prefix) { return command.rfind(prefix, 0) == 0; };
+  if (starts(":rate:") || starts(":openRate:")) return "Thanks for rating Brawlvex!";
+  if (starts(":shareTwitter:") || command.find(":break:") != std::string::npos) return "Shared. Thanks!";
+  return "";
+}
+
+bool DesktopHostShell::openURL(const std::string& command) {
+  std::string dir = logDirectory_.empty() ? FileUtils::getInstance().getWritablePath() : logDirectory_;
+  std::ofstream log(dir + "shell.log", std::ios::app);
+  if (log) log << command << '\n';
+  std::printf("host shell: %s\n", command.c_str());
+  std::fflush(stdout);
+  std::string notice = noticeFor(command);
+  if (!notice.empty()) {
+    notice_ = notice;
+    noticeFramesLeft_ = NOTICE_FRAMES;
+  }
+  return true;
+}
+
+void DesktopHostShell::tick() {
+  if (noticeFramesLeft_ > 0 && --noticeFramesLeft_ == 0) notice_.clear();
+}
+
+}  // namespace sdl
+}  // namespace engine
