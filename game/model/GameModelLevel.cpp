@@ -1,6 +1,9 @@
-// The game model's seam to the running level and the animation catalogue. No level exists in
-// the build yet: a level is never created, so the step finds nothing to advance.
+// The game model's seam to the running level and the animation catalogue.
+#include "game/level/Level.h"
 #include "game/model/GameModel.h"
+#include "game/objects/Man.h"
+#include "game/visuals/Face.h"
+#include "game/objects/Zombie.h"
 
 #include "game/visuals/AnimationCatalogue.h"
 #include "game/visuals/FaceState.h"
@@ -15,14 +18,26 @@ void GameModel::setAnimations(const AnimationList& list) {
 
 void GameModel::loadAnimations() { AnimationCatalogue::load(animations); }
 
-void GameModel::createLevel(int) { currentLevel = nullptr; }
+// The new level's one reference is the model's.
+void GameModel::createLevel(int n) {
+  currentLevel = new Level(n);
+  currentLevel->loadMap();
+}
 
-void GameModel::releaseLevel() { currentLevel = nullptr; }
+void GameModel::releaseLevel() {
+  Level* old = currentLevel;
+  currentLevel = nullptr;
+  if (old) old->release();
+}
 
-void GameModel::stepLevel(float) {}
+void GameModel::stepLevel(float dt) {
+  if (currentLevel) currentLevel->update(dt);
+}
 
-bool GameModel::isHeroDead() const { return false; }
+bool GameModel::isHeroDead() const { return currentLevel && currentLevel->getMan()->isDead(); }
 
-bool GameModel::isHeroGone() const { return false; }
+bool GameModel::isHeroGone() const { return currentLevel && currentLevel->getMan()->isDisappear(); }
 
-bool GameModel::isBossBeaten() const { return false; }
+bool GameModel::isBossBeaten() const {
+  return currentLevel && currentLevel->getBoss() && currentLevel->getBoss()->getHP() == 0;
+}
