@@ -2,10 +2,9 @@
 #include "game/level/Level.h"
 #include "game/model/GameModel.h"
 #include "game/objects/Man.h"
-#include "game/visuals/Face.h"
 #include "game/objects/Zombie.h"
-
 #include "game/visuals/AnimationCatalogue.h"
+#include "game/visuals/Face.h"
 #include "game/visuals/FaceState.h"
 
 void GameModel::setCurrentLevel(Level* value) { currentLevel = value; }
