@@ -22,7 +22,9 @@ struct Pair {
 std::vector<Pair> pairs(float dx, float rotation) {
   std::vector<Pair> out;
   for (int i = 0; i < 64; ++i) {
-    Pair p{RectBody::create(40, 10), RectBody::create(40, 10)};
+    Pair p{new RectBody(40, 10), new RectBody(40, 10)};
+    p.a->release();  // the pair's handles keep them
+    p.b->release();
     p.a->setScale(2);
     p.b->setScale(2);
     p.a->setPosition(engine::Vec2(100.0f + i, 100));

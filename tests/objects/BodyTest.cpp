@@ -13,15 +13,23 @@ using engine::Vec2;
 
 namespace {
 
+// Owned by the handle alone: these tests run no frame that would drain the release pool.
+template <class T>
+engine::Ptr<T> own(T* object) {
+  engine::Ptr<T> handle(object);
+  object->release();
+  return handle;
+}
+
 engine::Ptr<RectBody> box(float w, float h, Vec2 at, float rotation = 0) {
-  engine::Ptr<RectBody> body(RectBody::create(w, h));
+  engine::Ptr<RectBody> body = own(new RectBody(w, h));
   body->setPosition(at);
   body->setRotation(rotation);
   return body;
 }
 
 engine::Ptr<ArcBody> arc(float radius, float angle, Vec2 at) {
-  engine::Ptr<ArcBody> body(ArcBody::create(radius, angle));
+  engine::Ptr<ArcBody> body = own(new ArcBody(radius, angle));
   body->setPosition(at);
   return body;
 }
