@@ -1,11 +1,15 @@
-// The title and chapter scenes as the handler installs them.
+// The title, chapter and gallery scenes as the handler and the delegate install them.
 #include "game/app/SceneFactory.h"
+#include "game/screens/BeginScene.h"
+#include "game/screens/ChapterScene.h"
 #include "game/screens/PlaceholderScene.h"
 
-AbstractScene* createTitleScene() { return new PlaceholderScene(); }
+AbstractScene* createTitleScene() { return BeginScene::create(); }
 
-AbstractScene* createChapterScene() { return new PlaceholderScene(); }
+AbstractScene* createChapterScene() { return ChapterScene::create(); }
 
 AbstractScene* createGalleryScene() { return new PlaceholderScene(); }
 
-void showCongratulationMessage(AbstractScene*) {}
+void showCongratulationMessage(AbstractScene* chapterScene) {
+  if (auto* chapter = dynamic_cast<ChapterScene*>(chapterScene)) chapter->showCongratulationMessage();
+}
