@@ -33,9 +33,13 @@ void GameModel::stepLevel(float dt) {
   if (currentLevel) currentLevel->update(dt);
 }
 
-bool GameModel::isHeroDead() const { return currentLevel && currentLevel->getMan()->isDead(); }
+bool GameModel::isHeroDead() const {
+  return currentLevel && currentLevel->getMan() && currentLevel->getMan()->isDead();
+}
 
-bool GameModel::isHeroGone() const { return currentLevel && currentLevel->getMan()->isDisappear(); }
+bool GameModel::isHeroGone() const {
+  return currentLevel && currentLevel->getMan() && currentLevel->getMan()->isDisappear();
+}
 
 bool GameModel::isBossBeaten() const {
   return currentLevel && currentLevel->getBoss() && currentLevel->getBoss()->getHP() == 0;
