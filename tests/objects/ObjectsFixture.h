@@ -15,15 +15,15 @@ class ObjectsFixture : public AnimationFixture {
   }
 
   // An animation of `frames` frames of one unit each at 10 FPS: it lasts frames / 10 seconds.
-  static AnimationSpec tenth(const std::string& name, int frames) {
-    AnimationSpec spec{name, 10, {}};
-    for (int i = 0; i < frames; ++i) spec.frames.push_back({"f" + std::to_string(i % 4 + 1) + ".png", 1});
-    return spec;
+  static AnimationDesc tenth(const std::string& name, int frames) {
+    AnimationDesc desc{name, 10, {}};
+    for (int i = 0; i < frames; ++i) desc.frames.push_back({"f" + std::to_string(i % 4 + 1) + ".png", 1});
+    return desc;
   }
 
   // attack_1..5 last 0.2 .. 0.6 s, frenzy_attack_1..5 0.3 .. 0.7 s.
   void writeHeroFile() const {
-    std::vector<AnimationSpec> animations = {tenth("player_idle", 2), tenth("player_aerial_attack", 2)};
+    std::vector<AnimationDesc> animations = {tenth("player_idle", 2), tenth("player_aerial_attack", 2)};
     for (int i = 1; i <= 5; ++i) {
       animations.push_back(tenth("player_attack_" + std::to_string(i), i + 1));
       animations.push_back(tenth("player_frenzy_attack_" + std::to_string(i), i + 2));

@@ -22,25 +22,25 @@
 #include "engine/Texture.h"
 #include "game/visuals/AnimationCatalogue.h"
 
-struct FrameSpec {
+struct FrameDesc {
   std::string name;
   float duration;
 };
-struct AnimationSpec {
+struct AnimationDesc {
   std::string name;
   float fps;
-  std::vector<FrameSpec> frames;
+  std::vector<FrameDesc> frames;
 };
 
 // The text of an animation file with these animations.
-inline std::string animationPlist(const std::vector<AnimationSpec>& animations) {
+inline std::string animationPlist(const std::vector<AnimationDesc>& animations) {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
   text += "<key>Animations</key><array>\n";
-  for (const AnimationSpec& animation : animations) {
+  for (const AnimationDesc& animation : animations) {
     text += "<dict><key>Properties</key><dict><key>Animation</key><string>" + animation.name +
             "</string><key>FPS</key><real>" + std::to_string(animation.fps) + "</real></dict>\n";
     text += "<key>Frames</key><array>\n";
-    for (const FrameSpec& frame : animation.frames) {
+    for (const FrameDesc& frame : animation.frames) {
       text += "<dict><key>FrameName</key><string>" + frame.name + "</string><key>Duration</key><real>" +
               std::to_string(frame.duration) + "</real></dict>\n";
     }
@@ -90,7 +90,7 @@ class AnimationFixture : public ::testing::Test {
   void writeFile(const std::string& name, const std::string& text) const {
     std::ofstream(dir / name, std::ios::binary) << text;
   }
-  void writeAnimations(const std::string& key, const std::vector<AnimationSpec>& animations) const {
+  void writeAnimations(const std::string& key, const std::vector<AnimationDesc>& animations) const {
     writeFile("ani-" + key + ".plist", animationPlist(animations));
   }
   // A plain white PNG of the given size.

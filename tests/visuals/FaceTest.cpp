@@ -38,7 +38,7 @@ class FaceTest : public AnimationFixture {
     face->initFaceForKey(key, catalogue);
     return face;
   }
-  static AnimationSpec one(const std::string& name) { return {name, 10, {{"x1.png", 1}}}; }
+  static AnimationDesc one(const std::string& name) { return {name, 10, {{"x1.png", 1}}}; }
 };
 
 TEST_F(FaceTest, AnimationsTakeTheLongestStateNameTheyContain) {
