@@ -6,9 +6,11 @@
 
 namespace engine {
 
+// Never destroyed: objects still waiting at exit stay reachable instead of being released while
+// other singletons are already gone.
 ReleasePool& ReleasePool::current() {
-  static ReleasePool pool;
-  return pool;
+  static ReleasePool* pool = new ReleasePool();
+  return *pool;
 }
 
 void ReleasePool::add(Ref* object) { objects_.push_back(object); }

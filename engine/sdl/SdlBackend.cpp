@@ -99,6 +99,11 @@ bool SdlBackend::open(std::string* error) {
   ownsVideo_ = true;
   hasControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Without a display (offscreen, dummy) the software renderer gives the same picture everywhere;
+  // it must not reach for a GL window surface either.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") options_.softwareRenderer = true;
+  if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int w = options_.width > 0 ? options_.width : 960, h = options_.height > 0 ? options_.height : 640;

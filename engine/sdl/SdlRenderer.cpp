@@ -217,8 +217,6 @@ void SdlRenderer::composite(int scale, const std::string& notice) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   if (!target_ || targetWidth_ <= 0 || targetHeight_ <= 0) return;
   int fit = std::min(outW / targetWidth_, outH / targetHeight_);
   int w = 0, h = 0;
@@ -232,6 +230,10 @@ void SdlRenderer::composite(int scale, const std::string& notice) {
     h = std::max(1, int(float(targetHeight_) * f));
   }
   viewport_ = SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+  if (w < outW || h < outH) {  // black bars around the frame
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, target_, nullptr, &viewport_);
   if (notice.empty()) return;

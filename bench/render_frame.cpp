@@ -1,0 +1,187 @@
+// A dense game-like frame drawn by the SDL backend's renderer (software renderer, offscreen video),
+// against a plain SDL loop that draws the same quads the same way: copies with flips into a
+// design-size target texture, scaled once to the window. The ratio is reported as a counter.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/NullRenderer.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/sdl/SdlBackend.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCharacters = 40;
+
+// The quads of one frame, kept for the plain loop.
+class CapturingRenderer : public NullRenderer {
+ public:
+  void drawQuad(const Quad& quad) override { quads.push_back(quad); }
+  std::vector<Quad> quads;
+};
+
+Texture* noiseTexture(int w, int h, unsigned seed) {
+  std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    rgba[i] = std::uint8_t(seed >> 16);
+  }
+  for (std::size_t i = 3; i < rgba.size(); i += 8) rgba[i] = 0;  // some transparency, like sprites
+  return Texture::createFromPixels(w, h, std::move(rgba));
+}
+
+// Two street backgrounds, a shadow and a character per fighter (drawn at scale 2, half of them
+// facing left), and a score label: about what the busiest checkpoint shows.
+Scene* denseScene(Texture* street, Texture* atlas) {
+  Scene* scene = Scene::create();
+  scene->addChild(LayerColor::create(Color4B(40, 40, 60, 255)));
+  for (int i = 0; i < 2; ++i) {
+    Sprite* background = Sprite::createWithTexture(street);
+    background->setAnchorPoint(Vec2(0, 0));
+    background->setScale(2);
+    background->setPosition(float(i * 480), 0);
+    scene->addChild(background);
+  }
+  for (int i = 0; i < kCharacters; ++i) {
+    float x = 20 + float(i % 10) * 46, y = 60 + float(i / 10) * 26;
+    Sprite* shadow = Sprite::createWithTexture(atlas, Rect(0, 448, 40, 10));
+    shadow->setPosition(x, y);
+    shadow->setOpacity(128);
+    scene->addChild(shadow, 1000 - int(y));
+    Sprite* body = Sprite::createWithTexture(atlas, Rect(float((i % 8) * 64), float((i / 8 % 6) * 64), 64, 64));
+    body->setScale(2);
+    body->setAnchorPoint(Vec2(0.5f, 0));
+    body->setPosition(x, y);
+    body->setFlippedX(i % 2 == 1);
+    scene->addChild(body, 1000 - int(y));
+  }
+  std::string font = std::string(BRAWLVEX_CONTENT_DIR) + "/upheaval_36.fnt";
+  if (FileUtils::getInstance().isFileExist(font)) {
+    Label* score = Label::createWithBMFont(font, "SCORE 123456");
+    score->setPosition(240, 300);
+    scene->addChild(score, 2000);
+  }
+  return scene;
+}
+
+struct Fixture {
+  std::unique_ptr<sdl::SdlBackend> backend;
+  Ptr<Texture> street, atlas;
+  Ptr<Scene> scene;
+};
+
+Fixture& fixture() {
+  static Fixture f = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Fixture made;
+    sdl::DesktopOptions options;
+    options.mute = true;
+    options.softwareRenderer = true;
+    made.backend = sdl::SdlBackend::create(options);
+    Director& director = Director::getInstance();
+    director.setFrameSize(Size(960, 640));
+    made.street = noiseTexture(240, 160, 1);
+    made.atlas = noiseTexture(512, 512, 2);
+    made.scene = denseScene(made.street.get(), made.atlas.get());
+    director.runWithScene(made.scene.get());
+    ReleasePool::current().drain();
+    return made;
+  }();
+  return f;
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  Fixture& f = fixture();
+  if (!f.backend) {
+    state.SkipWithError("no SDL window");
+    return;
+  }
+  Director& director = Director::getInstance();
+  director.setRenderer(&f.backend->getRenderer());
+  for (auto _ : state) {
+    director.render();
+    f.backend->present();
+  }
+  state.counters["quads"] = f.backend->getRenderer().quadCount();
+  state.counters["batches"] = f.backend->getRenderer().batchCount();
+  director.setRenderer(nullptr);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The same quads by hand: precomputed rectangles and flips, one copy each.
+void BM_PlainSdlFrame(benchmark::State& state) {
+  Fixture& f = fixture();
+  if (!f.backend) {
+    state.SkipWithError("no SDL window");
+    return;
+  }
+  CapturingRenderer capture;
+  Director& director = Director::getInstance();
+  director.setRenderer(&capture);
+  director.render();
+  director.setRenderer(nullptr);
+  SDL_Renderer* renderer = SDL_GetRenderer(f.backend->getWindow());
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 480, 320);
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect source;
+    SDL_FRect destination;
+    SDL_RendererFlip flip;
+    std::uint8_t alpha;
+  };
+  std::vector<Copy> copies;
+  std::map<Texture*, SDL_Texture*> made;
+  for (const auto& q : capture.quads) {
+    SDL_Texture*& texture = made[q.texture];
+    if (!texture) {
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, q.texture->getPixelsWide(),
+                                  q.texture->getPixelsHigh());
+      SDL_UpdateTexture(texture, nullptr, q.texture->getPixels().data(), q.texture->getPixelsWide() * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    // Unrotated quads: the corners give the rectangle on the y-down target.
+    Vec2 a = q.transform.apply(q.destination.origin);
+    Vec2 b = q.transform.apply(Vec2(q.destination.maxX(), q.destination.maxY()));
+    SDL_FRect destination{std::fmin(a.x, b.x), 320 - std::fmax(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    copies.push_back(Copy{texture,
+                          SDL_Rect{int(q.source.minX()), int(q.source.minY()), int(q.source.size.width),
+                                   int(q.source.size.height)},
+                          destination, q.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, q.color.a});
+  }
+  SDL_Rect window{0, 0, 960, 640};
+  for (auto _ : state) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 40, 40, 60, 255);
+    SDL_RenderClear(renderer);
+    for (const Copy& c : copies) {
+      SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      SDL_RenderCopyExF(renderer, c.texture, &c.source, &c.destination, 0, nullptr, c.flip);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, target, nullptr, &window);
+    SDL_RenderPresent(renderer);
+  }
+  state.counters["quads"] = double(copies.size());
+  for (auto& entry : made) SDL_DestroyTexture(entry.second);
+  SDL_DestroyTexture(target);
+}
+BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
