@@ -79,6 +79,7 @@ Kind heroKind(const Role& role) {
   kind.clips.push_back(figureClip(k, "jump", 8, look, jumpPoses(Style::Boxer), role.w, role.h));
   kind.clips.push_back(figureClip(k, "hit", 10, look, hitHighPoses(Style::Boxer), role.w, role.h));
   kind.clips.push_back(figureClip(k, "ko", 10, look, knockOutPoses(Style::Boxer), role.w, role.h));
+  kind.clips.push_back(figureClip(k, "get_up", 10, look, getUpPoses(Style::Boxer), role.w, role.h));
   const int trails[] = {1, 3, 1, 2, 1};
   for (int n = 1; n <= 5; ++n) {
     const std::string plain = "attack_" + std::to_string(n);

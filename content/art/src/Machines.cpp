@@ -92,7 +92,7 @@ Kind biker() {
   for (int i = 0; i < 4; ++i) {
     Image crash = bikeFrame(rider, hurt, i, static_cast<float>(i % 2));
     for (int p = 0; p <= i; ++p) puff(crash, {30.f + p * 12.f, 40.f - p * 6.f}, 3.f + p, p / 4.f);
-    ko.frames.push_back({frameName(k, "ko", i), crash, i == 3 ? 6.f : 2.f});
+    ko.frames.push_back({frameName(k, "ko", i), crash, i == 3 ? 3.f : 1.f});
   }
   getUp.frames.push_back({frameName(k, "get_up", 0), bikeFrame(rider, ride, 0, 0), 3});
   for (Clip* c : {&drive, &idle, &run, &attack, &hitHigh, &hitLow, &ko, &getUp}) kind.clips.push_back(*c);
@@ -157,7 +157,7 @@ Kind forklift() {
   for (int i = 0; i < 4; ++i) {
     Image smoke = forkliftFrame(driver, hurt, 0, 0, 0);
     for (int p = 0; p <= i; ++p) puff(smoke, {16.f + p * 5.f, 30.f - p * 7.f}, 3.f + p, p / 4.f);
-    ko.frames.push_back({frameName(k, "ko", i), smoke, i == 3 ? 6.f : 2.f});
+    ko.frames.push_back({frameName(k, "ko", i), smoke, i == 3 ? 3.f : 1.f});
   }
   getUp.frames.push_back({frameName(k, "get_up", 0), forkliftFrame(driver, sit, 0, 0, 0), 3});
   for (Clip* c : {&drive, &idle, &run, &attack, &hitHigh, &hitLow, &ko, &getUp}) kind.clips.push_back(*c);

@@ -217,7 +217,7 @@ std::vector<KeyPose> knockOutPoses(Style style) {
   d.lift = 0, d.rotation = 90, d.upperF = -120, d.foreF = -100, d.upperB = -160, d.foreB = -170, d.thighF = 12, d.shinF = 6;
   d.thighB = -4, d.shinB = -2, d.lean = 0, d.headTilt = 0;
   (void)style;
-  return {{a, 2}, {b, 2}, {c, 2}, {d, 6}};
+  return {{a, 1}, {b, 1}, {c, 1}, {d, 3}};
 }
 
 std::vector<KeyPose> getUpPoses(Style style) {
@@ -228,7 +228,7 @@ std::vector<KeyPose> getUpPoses(Style style) {
   b.thighF = 80, b.shinF = 0, b.thighB = 100, b.shinB = 175, b.lean = 20, b.upperF = 40, b.foreF = 20, b.hipX = 1;
   Pose c = crouch(stance(style), 25);
   c.lean = 16;
-  return {{a, 2}, {b, 2}, {c, 2}};
+  return {{a, 1}, {b, 1}, {c, 2}};
 }
 
 std::vector<KeyPose> diePoses(Style style) {
