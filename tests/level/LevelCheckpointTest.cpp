@@ -165,6 +165,18 @@ TEST_F(CheckpointTest, NextCheckPointFromTheLeftHalfStartsNoScroll) {
   EXPECT_FLOAT_EQ(l.getAirX(), 460);
 }
 
+// The scroll's target moves with a walking hero; the camera catches up and centres him.
+TEST_F(CheckpointTest, ScrollCatchesUpWithAWalkingHero) {
+  Level& l = loadWithHeroAt(1, Vec2(560, 114));
+  l.nextCheckPoint();
+  hero().run(150, 0);
+  frames(100);
+  EXPECT_LT(l.getAirX(), hero().getPosition().x - kW / 2 - 50);  // still behind
+  frames(60);
+  EXPECT_NEAR(l.getAirX(), hero().getPosition().x - kW / 2, 0.01);
+  EXPECT_GT(hero().getPosition().x, 560 + 150 * 2.5f);
+}
+
 TEST_F(CheckpointTest, ScrollOnTheLastCheckpointEndsAtTheRightmostCamera) {
   Level& l = loadWithHeroAt(1, Vec2(2000, 114));
   l.nextCheckPoint();
