@@ -45,6 +45,9 @@ class ScreenTest : public ::testing::Test {
   explicit ScreenTest(engine::Size frame = engine::Size(960, 640)) : game(frame) {}
 
   void start(int levels, const std::string& save, const std::vector<int>& shareGated = {}) {
+    // Unreadable sheets in front of the built ones keep the frames of known size below.
+    for (const char* sheet : {"game.plist", "game-objects.plist", "game-maps-1.plist", "game-maps-2.plist"})
+      harness::writeBytes(game.files.content() / sheet, "");
     addInterfaceFrames();
     game.useAssets(levels, save, shareGated);
     game.launch();
