@@ -2,9 +2,12 @@
 // that forget the real width show up), a recorder of the events a scene fires, and a host scene.
 #pragma once
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Input.h"
 #include "engine/Ptr.h"
 #include "engine/Ref.h"
@@ -69,9 +72,18 @@ class HostScene : public AbstractScene {
   HostScene() = default;
 };
 
+// A fresh directory for the files the game copies and writes, so tests never touch the user's.
+inline std::string makeWritableDirectory() {
+  char pattern[] = "/tmp/brawlvex-screens-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  return dir ? std::string(dir) + "/" : std::string("./");
+}
+
 // Resets the director to a clean wide screen and tells the game model its size. The model is
 // built first so that the reset also drops its per-frame step: tests drive its state by hand.
 inline void resetScreen() {
+  static const std::string writable = makeWritableDirectory();
+  engine::FileUtils::getInstance().setWritablePath(writable);
   GameModel* model = GameModel::getInstance();
   engine::Input::getInstance().cancelAllTouches();
   engine::Director& director = engine::Director::getInstance();
