@@ -1,18 +1,10 @@
-// The game scene as the handler installs it. A plain stand-in until the game scene exists.
-#include "engine/Director.h"
-#include "game/app/EventCodes.h"
-#include "game/app/GameEvent.h"
+// The game scene as the handler installs it.
 #include "game/app/SceneFactory.h"
-#include "game/model/GameModel.h"
-#include "game/screens/PlaceholderScene.h"
+#include "game/screens/GameScene.h"
 
-AbstractScene* createGameScene() { return new PlaceholderScene(); }
+AbstractScene* createGameScene() { return new GameScene(); }
 
-// What the pause button does: only a level in transit or in play can be paused.
+// As if the pause button were clicked without a button; the scene itself checks the game state.
 void pauseGameScene(AbstractScene* gameScene) {
-  const int state = GameModel::getInstance()->getGameState();
-  if (state != GAME_STATE_TRANSIT && state != GAME_STATE_PLAYING) return;
-  GameEvent* event = GameEvent::create();
-  event->setEventCode(EVENT_PAUSE);
-  gameScene->fireEvent(event);
+  if (auto* scene = dynamic_cast<GameScene*>(gameScene)) scene->onPauseButtonClick(nullptr);
 }

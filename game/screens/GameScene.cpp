@@ -462,6 +462,8 @@ void GameScene::removeFaces(Obj* obj) {
   if (!obj) return;
   engine::Ptr<Obj> keepAlive(obj);
   for (Face* face : obj->getFaces()) {
+    // A dying face carries its object; taken out early, the pair would keep each other alive.
+    face->setUserObject(nullptr);
     if (face->getParent()) face->removeFromParentAndCleanup(true);
   }
 }

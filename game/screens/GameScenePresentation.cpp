@@ -33,6 +33,7 @@ constexpr float BACKGROUND_SCALE = 2.0f;
 constexpr float END_ZONE_Y = 127.0f;
 constexpr float BOSS_BAR_GAP = 45.0f;  // below the timer
 constexpr float SHAKE_TIME = 0.2f;
+constexpr int SHAKE_TAG = 36;
 constexpr float SLOW_BLINK_STEP = 0.2f;
 constexpr float FAST_BLINK_STEP = 0.05f;
 
@@ -276,7 +277,13 @@ void GameScene::presentBossKilled(GameEvent* event) {
   }
 }
 
-void GameScene::presentHeroLanded() { runAction(Shake::create(SHAKE_TIME, Vec2(2, 2))); }
+// A landing during a shake restarts it from the resting place, never from a shaken one.
+void GameScene::presentHeroLanded() {
+  stopActionByTag(SHAKE_TAG);
+  Shake* shake = Shake::create(SHAKE_TIME, Vec2(2, 2));
+  shake->setTag(SHAKE_TAG);
+  runAction(shake);
+}
 
 void GameScene::presentCreepRespawned(GameEvent* event) {
   DataEvent* data = asData(event);
@@ -309,7 +316,5 @@ void GameScene::almostDieCallback(engine::Node* node) {
 
 void GameScene::selfDestroyCallback(engine::Node* node) {
   engine::Ptr<Obj> enemy(dynamic_cast<Obj*>(node->getUserObject()));
-  // The face no longer needs the enemy it showed; dropping it breaks the face-enemy pair.
-  node->setUserObject(nullptr);
   removeFaces(enemy.get());
 }

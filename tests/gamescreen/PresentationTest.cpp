@@ -305,6 +305,13 @@ TEST_F(PresentationTest, LandingShakesTheSceneAndPutsItBack) {
   EXPECT_TRUE(moved);
   advance(0.1f);
   EXPECT_EQ(scene->getPosition(), Vec2(0, 0));
+
+  // A second landing while the scene still shakes.
+  fireModelEvent(EVENT_HERO_LANDED);
+  advance(0.1f);
+  fireModelEvent(EVENT_HERO_LANDED);
+  advance(0.3f);
+  EXPECT_EQ(scene->getPosition(), Vec2(0, 0));
 }
 
 TEST_F(PresentationTest, CheckpointClearedBlinksTheArrowForFourSeconds) {
