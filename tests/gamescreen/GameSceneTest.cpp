@@ -1,4 +1,5 @@
 // The game scene's node tree, its per-frame mirror of the level, and the pause board.
+#include <algorithm>
 #include <climits>
 
 #include "engine/Label.h"
@@ -52,6 +53,32 @@ TEST_F(GameSceneTest, NodeTreeIsInDrawingOrder) {
   // The stick's catchment area is the left half.
   EXPECT_EQ(children[3]->getContentSize(), engine::Size(kWidth * 0.5f, kHeight));
   EXPECT_FALSE(scene->getControllerLayer()->isVisible());
+}
+
+// Fixture sizes: bars 100 × 12, icons 16 × 14, the pause button 40 × 40.
+TEST_F(GameSceneTest, BarsStackBelowTheTopWithTheirIconsBeside) {
+  startLevel(1);
+  const std::vector<engine::Node*> hud(scene->getHudLayer()->getChildren().begin(),
+                                       scene->getHudLayer()->getChildren().end());
+  ASSERT_GE(hud.size(), 6u);
+  float top = kHeight - 20;
+  for (StatusBar* bar : {scene->getHpBar(), scene->getAngryBar(), scene->getWpBar()}) {
+    const engine::Rect box = bar->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.maxX(), 130);
+    EXPECT_FLOAT_EQ(box.maxY(), top);
+    // The bar's icon follows it in the layer: centred on its height, 10 pixels to its left.
+    auto at = std::find(hud.begin(), hud.end(), bar);
+    ASSERT_NE(at + 1, hud.end());
+    const engine::Rect icon = (*(at + 1))->getBoundingBox();
+    EXPECT_FLOAT_EQ(icon.maxX(), box.minX() - 10);
+    EXPECT_FLOAT_EQ(icon.minY() + icon.size.height / 2, box.minY() + box.size.height / 2);
+    top = box.minY() - 10;
+  }
+
+  engine::MenuItem* pause = item(scene.get(), "buttonpause");
+  const float scoreRight = pause->getBoundingBox().minX() - 10;
+  EXPECT_FLOAT_EQ(scene->getScoreLabel()->getBoundingBox().maxX(), scoreRight);
+  EXPECT_FLOAT_EQ(scene->getScoreLabel()->getPositionY(), pause->getPositionY() - 10);
 }
 
 TEST_F(GameSceneTest, HudAndPauseControlsStartInTheirPlaces) {

@@ -1,7 +1,7 @@
 // A game scene on a small fixture level: the level is loaded from tests/fixtures/gamescreen,
 // installed in the game model as the handler would, and announced with EVENT_LEVEL_STARTED.
-// The effect and scenery frames are blank pictures of known sizes, so durations and layouts are
-// those of real content.
+// The effect and scenery frames are blank pictures of known sizes, and the fixture folder holds
+// blank interface images, so durations and layouts are those of real content.
 #pragma once
 
 #include <string>
@@ -53,6 +53,8 @@ class GameSceneTest : public ::testing::Test {
     }
     addBlankFrame("end-zone.png", int(kEndZoneWidth), int(kEndZoneHeight));
     addBlankFrame("box-pause.png", 200, 180);
+    addBlankFrame("pause.png", 40, 40);
+    addBlankFrame("pause-button.png", 120, 36);
     addNumberedFrames("hit_flash2_%d.png", 4);
     addNumberedFrames("blood%d.png", 6);
     addNumberedFrames("stars%d.png", 4);

@@ -322,7 +322,7 @@ TEST_F(PresentationTest, CheckpointClearedBlinksTheArrowForFourSeconds) {
   engine::Node* arrow = scene->getHudLayer()->getChildren().back();
   EXPECT_EQ(arrow->getLocalZOrder(), int(kHeight));
   EXPECT_FALSE(arrow->isVisible());
-  EXPECT_FLOAT_EQ(arrow->getPositionY(), kHeight * 0.5f);
+  EXPECT_EQ(arrow->getPosition(), Vec2(kWidth - 15 - 20, kHeight * 0.5f));  // the fixture arrow is 30 wide
   advance(3.9f);
   EXPECT_EQ(scene->getHudLayer()->getChildrenCount(), before + 1);
   advance(0.2f);
