@@ -254,7 +254,7 @@ void GameScene::createPauseControls() {
     button->setCallback([this, callback](engine::Ref* sender) { (this->*callback)(sender); });
     boardMenu->addChild(button);
     setNamedNode(spec.name, button);
-    optionBoard->getParentButtons().pushBack(button);
+    optionBoard->addParentButton(button);
   }
 
   auto* chapterLabel = engine::Label::createWithBMFont("upheaval_36.fnt", "");
