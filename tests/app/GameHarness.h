@@ -73,7 +73,8 @@ class Files {
     fs::remove_all(root);
     fs::create_directories(content());
     fs::create_directories(data());
-    engine::FileUtils::getInstance().setSearchPaths({content().string() + "/"});
+    // The test's own assets first; fonts and other built content behind them.
+    engine::FileUtils::getInstance().setSearchPaths({content().string() + "/", BRAWLVEX_CONTENT_DIR "/"});
     engine::FileUtils::getInstance().setWritablePath(data().string() + "/");
   }
   ~Files() {

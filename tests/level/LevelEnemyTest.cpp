@@ -227,9 +227,11 @@ TEST_F(EnemyTest, KnockedOutEnemyGetsUp) {
   EXPECT_FALSE(z.isDeleted());
 }
 
-// A drive type hurts the hero in every frame of overlap in which he can be hurt.
-TEST_F(EnemyTest, DriverHurtsTheHeroWheneverHeCanBeHurt) {
+// A drive type crosses the screen, hurting the hero in every frame of overlap in which he can be
+// hurt, and leaves the level past the screen's left edge.
+TEST_F(EnemyTest, DriverCrossesHurtingTheHeroAndLeaves) {
   Zombie& z = addEnemy("biker", kHero + Vec2(150, 0));
+  engine::Ptr<Zombie> keep(&z);
   frames(120);
   auto hits = log->of(EVENT_HIT);
   ASSERT_EQ(hits.size(), 2u);
@@ -238,6 +240,15 @@ TEST_F(EnemyTest, DriverHurtsTheHeroWheneverHeCanBeHurt) {
   EXPECT_TRUE(hits[0].flag);  // it comes from the right
   EXPECT_TRUE(hits[1].flag);
   EXPECT_LT(z.getPosition().x, 400);
+  EXPECT_TRUE(log->of(EVENT_ENEMY_REMOVED).empty());
+
+  int frame = 0;
+  while (!level->getZombies()->empty() && frame++ < 200) frames(1);
+  auto removed = log->of(EVENT_ENEMY_REMOVED);
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_EQ(removed[0].object.get(), &z);
+  EXPECT_LT(z.getPosition().x, 800 - kW - 50);
+  EXPECT_GT(z.getPosition().x, 800 - kW - 50 - 3);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(SaveFiles, DamagedSavesStartFromUsableValues) {
 TEST_F(SaveFiles, NoAssetsAtAllLeaveTheDefaults) {
   fs::remove(files.content() / "user.dat");
   fs::remove(files.content() / "maps.dat");
+  engine::FileUtils::getInstance().setSearchPaths({files.content().string() + "/"});  // nothing built behind
   GameModel* model = restart();
   EXPECT_EQ(model->getMapData()->getLevelSize(), 0);
   EXPECT_EQ(model->getSavedData()->getLevel(), -1);

@@ -1,0 +1,474 @@
+#include "Streets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Figure.h"
+#include "Lettering.h"
+#include "Palette.h"
+#include "Raster.h"
+
+namespace art {
+
+namespace {
+
+struct Scheme {
+  Rgba sky[4];
+  Rgba far;
+  Rgba pavement, pavementJoint, kerb, road, marking;
+};
+
+const Scheme kSchemes[5] = {
+    // Business district, morning.
+    {{hex(0x8cc4ec), hex(0xa8d4f2), hex(0xc4e2f6), hex(0xe2f0fa)}, hex(0xa4b8cc), hex(0xc8ccd2), hex(0xa8aeb6), hex(0xe0e2e6),
+     hex(0x5a5e68), hex(0xf0f0f0)},
+    // City streets at dusk.
+    {{hex(0x5a3a78), hex(0xb04a5a), hex(0xe8744a), hex(0xf8b060)}, hex(0x6a3a4a), hex(0x8a7a74), hex(0x6a5c58), hex(0xb4a49a),
+     hex(0x3a3a44), hex(0xf0c040)},
+    // Harbour warehouses.
+    {{hex(0x3a8a94), hex(0x5aa8ac), hex(0x88c4c0), hex(0xb8dcd2)}, hex(0x4a7a80), hex(0x8a9490), hex(0x6a7470), hex(0xf0c420),
+     hex(0x4a4e50), hex(0xf0c420)},
+    // Night district.
+    {{hex(0x140a28), hex(0x22123c), hex(0x34194e), hex(0x4a2262)}, hex(0x2a1a40), hex(0x4a4058), hex(0x36304a), hex(0x6a5a7a),
+     hex(0x241e30), hex(0xff4ab0)},
+    // The agency.
+    {{hex(0x06080c), hex(0x0c1016), hex(0x121a22), hex(0x1a2630)}, hex(0x1a2430), hex(0x3a4048), hex(0x2a3038), hex(0x8a949e),
+     hex(0x16181c), hex(0x40e0f0)},
+};
+
+using Painter = std::function<void(Image&, int x, int w, Dice&)>;
+
+void sky(Image& img, const Scheme& s, int chapter) {
+  const int bands[4] = {0, 18, 36, 52};
+  for (int y = 0; y < kPavementTop; ++y) {
+    int b = 0;
+    while (b < 3 && y >= bands[b + 1]) ++b;
+    for (int x = 0; x < img.width(); ++x) {
+      Rgba c = s.sky[b];
+      // Dithered seams between bands instead of gradients.
+      if (b < 3 && y >= bands[b + 1] - 2 && (x + y) % 2 == 0) c = s.sky[b + 1];
+      img.set(x, y, c);
+    }
+  }
+  Dice dice(static_cast<std::uint32_t>(chapter * 97));
+  if (chapter == 1) {
+    for (int x = 20; x < img.width(); x += 90 + dice.range(0, 60)) {
+      const int y = 8 + dice.range(0, 16);
+      for (int i = 0; i < 4; ++i) flatEllipse(img, {x + i * 7.f, y + (i % 2) * 2.f}, 7.f, 4.f, hex(0xf8fcff));
+      for (int i = 0; i < 4; ++i) img.fillRect(x - 5 + i * 7, y + 4, 8, 1, hex(0xd8e8f4));
+    }
+  } else if (chapter == 2) {
+    for (int x = 60; x < img.width(); x += 420) flatEllipse(img, {static_cast<float>(x), 50}, 14, 14, hex(0xffd890));
+  } else if (chapter == 4) {
+    for (int i = 0; i < img.width() / 6; ++i) img.set(dice.range(0, img.width() - 1), dice.range(0, 50), hex(0xe0d0ff));
+    for (int x = 80; x < img.width(); x += 520) {
+      flatEllipse(img, {static_cast<float>(x), 18}, 9, 9, hex(0xf0ecd0));
+      flatEllipse(img, {x + 4.f, 16}, 8, 8, s.sky[0]);
+    }
+  } else if (chapter == 5) {
+    for (int i = 0; i < img.width() / 10; ++i) img.set(dice.range(0, img.width() - 1), dice.range(0, 40), hex(0x4a6a80));
+  }
+}
+
+void skyline(Image& img, const Scheme& s, int chapter, std::uint32_t seed) {
+  Dice dice(seed);
+  const Rgba window = mix(s.far, chapter >= 4 ? hex(0xf0e080) : hex(0xffffff), 0.25f);
+  for (int x = -10; x < img.width();) {
+    const int w = dice.range(14, 40), h = dice.range(18, 52);
+    const int top = kPavementTop - h;
+    img.fillRect(x, top, w, h, s.far);
+    if (chapter == 3 && dice.range(0, 3) == 0) {
+      // A harbour crane: a lattice tower and its jib.
+      const int cx = x + w / 2;
+      img.fillRect(cx, 6, 3, kPavementTop - 6, hex(0xd8a020));
+      img.fillRect(cx - 30, 8, 50, 3, hex(0xd8a020));
+      for (int i = 0; i < 16; ++i) img.set(cx - 30 + i * 3, 9 + (i % 2), mix(s.far, hex(0xd8a020), 0.5f));
+      line(img, {cx + 1.f, 4}, {cx - 28.f, 9}, hex(0x8a7a50));
+      line(img, {cx - 24.f, 11}, {cx - 24.f, 30}, hex(0x3a3a3a));
+    }
+    for (int wy = top + 3; wy < kPavementTop - 3; wy += 5)
+      for (int wx = x + 2; wx < x + w - 2; wx += 4)
+        if (dice.range(0, 2) == 0) img.set(wx, wy, window);
+    x += w + dice.range(-4, 6);
+  }
+}
+
+Ramp ramp(std::uint32_t rgb) { return rampOf(hex(rgb)); }
+
+void windows(Image& img, int x0, int y0, int x1, int y1, int cw, int ch, int gx, int gy, Rgba glass, Rgba frame, Rgba lit,
+             Dice& dice, int litOdds = 4) {
+  for (int y = y0; y + ch <= y1; y += ch + gy)
+    for (int x = x0; x + cw <= x1; x += cw + gx) {
+      img.fillRect(x - 1, y - 1, cw + 2, ch + 2, frame);
+      const bool on = dice.range(0, litOdds) == 0;
+      img.fillRect(x, y, cw, ch, on ? lit : glass);
+      img.set(x, y, on ? mix(lit, hex(0xffffff), 0.5f) : mix(glass, hex(0xffffff), 0.35f));
+    }
+}
+
+void sign(Image& img, int cx, int y, const std::string& text, Rgba back, Rgba ink) {
+  const int w = letteringWidth(text, 1) + 6;
+  img.fillRect(cx - w / 2 - 1, y - 1, w + 2, 11, outlineOf(back));
+  img.fillRect(cx - w / 2, y, w, 9, back);
+  img.fillRect(cx - w / 2, y, w, 1, mix(back, hex(0xffffff), 0.35f));
+  paintLettering(img, text, cx - w / 2 + 3, y + 1, 1, ink);
+}
+
+void neon(Image& img, int cx, int y, const std::string& text, Rgba glow) {
+  const int w = letteringWidth(text, 2);
+  Image l(img.width(), img.height());
+  paintLettering(l, text, cx - w / 2, y, 2, mix(glow, hex(0xffffff), 0.55f));
+  Image halo = l;
+  outlineWith(halo, glow);
+  outlineWith(halo, withAlpha(glow, 110));
+  img.draw(halo, 0, 0);
+}
+
+// --- Chapter 1: glass towers, a corporate lobby, a golf shop.
+void glassTower(Image& img, int x, int w, Dice& d) {
+  const int top = d.range(2, 14);
+  const Ramp steel = ramp(0x8a98aa);
+  bevelRect(img, x, top, w, kPavementTop - top, steel);
+  const Rgba glass = hex(0x5a8ec4), glass2 = hex(0x78a8d8);
+  for (int y = top + 3; y < kPavementTop - 4; y += 6)
+    for (int xx = x + 3; xx < x + w - 3; xx += 5) {
+      img.fillRect(xx, y, 4, 5, ((xx + y * 2) / 7) % 3 == 0 ? glass2 : glass);
+      img.set(xx, y, hex(0xd8ecff));
+    }
+  for (int i = 0; i < w; i += 9) line(img, {x + i + 0.f, top + 6.f}, {x + i + 8.f, top + 0.f}, withAlpha(hex(0xe8f4ff), 255));
+  img.fillRect(x, top, w, 2, hex(0xe0e8f0));
+}
+
+void lobby(Image& img, int x, int w, Dice& d) {
+  const int top = 20 + d.range(0, 10);
+  bevelRect(img, x, top, w, kPavementTop - top, ramp(0xd8d4cc));
+  img.fillRect(x, top + 10, w, 2, hex(0xa8a49c));
+  windows(img, x + 4, top + 3, x + w - 4, top + 9, 6, 4, 3, 2, hex(0x6a9ac8), hex(0x8a8680), hex(0xfff4c0), d, 9);
+  const int doorW = std::min(w - 10, 34);
+  const int dx = x + (w - doorW) / 2;
+  bevelRect(img, dx, kPavementTop - 26, doorW, 26, ramp(0x6a9ac8));
+  for (int i = 0; i < doorW; i += 8) img.fillRect(dx + i, kPavementTop - 26, 1, 26, hex(0x3a3a44));
+  sign(img, x + w / 2, top + 14, "CORP", hex(0x2a3a5a), hex(0xf0f0f0));
+  img.fillRect(dx - 3, kPavementTop - 3, doorW + 6, 3, hex(0x9a948c));
+}
+
+void golfShop(Image& img, int x, int w, Dice& d) {
+  const int top = 30 + d.range(0, 8);
+  bevelRect(img, x, top, w, kPavementTop - top, ramp(0xe8e0d0));
+  for (int i = 0; i < w; i += 6) img.fillRect(x + i, top + 12, 3, 6, hex(0x2a9a48)), img.fillRect(x + i + 3, top + 12, 3, 6, hex(0xf4f4f4));
+  img.fillRect(x, top + 18, w, 1, hex(0x1a6a30));
+  bevelRect(img, x + 4, top + 22, w - 8, kPavementTop - top - 26, ramp(0x8ab8d8));
+  for (int i = 0; i < 3; ++i) line(img, {x + 10.f + i * 8, kPavementTop - 6.f}, {x + 12.f + i * 8, top + 28.f}, hex(0xd0d4dc));
+  sign(img, x + w / 2, top + 2, "GOLF", hex(0x1a7a3a), hex(0xffffff));
+  img.fillRect(x + w - 6, top - 14, 1, 14, hex(0x6a6a6a));
+  polygon(img, {{x + w - 5.f, top - 14.f}, {x + w + 3.f, top - 11.f}, {x + w - 5.f, top - 8.f}}, hex(0xe82828));
+}
+
+// --- Chapter 2: brick, the police station, the fire station.
+void brickBlock(Image& img, int x, int w, Dice& d) {
+  const int top = d.range(14, 30);
+  const Rgba brick = hex(0xa4442c), mortar = hex(0x7a3222);
+  img.fillRect(x, top, w, kPavementTop - top, brick);
+  for (int y = top; y < kPavementTop; y += 3) {
+    img.fillRect(x, y, w, 1, mortar);
+    for (int xx = x + ((y / 3) % 2) * 3; xx < x + w; xx += 6) img.set(xx, y + 1, mortar), img.set(xx, y + 2, mortar);
+  }
+  img.fillRect(x, top, w, 2, hex(0x5a2a1a));
+  windows(img, x + 4, top + 6, x + w - 4, kPavementTop - 16, 5, 7, 5, 6, hex(0x3a2a3a), hex(0xd8c0a0), hex(0xffc860), d, 2);
+  bevelRect(img, x + w / 2 - 5, kPavementTop - 14, 10, 14, ramp(0x5a3a2a));
+}
+
+void policeStation(Image& img, int x, int w, Dice& d) {
+  const int top = 18 + d.range(0, 6);
+  bevelRect(img, x, top, w, kPavementTop - top, ramp(0x9a9aa8));
+  windows(img, x + 5, top + 14, x + w - 5, kPavementTop - 18, 6, 6, 4, 5, hex(0x3a4a6a), hex(0x6a6a78), hex(0xffe8a0), d, 3);
+  sign(img, x + w / 2, top + 3, "POLICE", hex(0x1c3a8a), hex(0xffffff));
+  bevelRect(img, x + w / 2 - 8, kPavementTop - 16, 16, 16, ramp(0x2a3a6a));
+  flatEllipse(img, {x + w / 2.f - 12, kPavementTop - 18.f}, 2, 2, hex(0x4a8aff));
+  flatEllipse(img, {x + w / 2.f + 12, kPavementTop - 18.f}, 2, 2, hex(0x4a8aff));
+}
+
+void fireStation(Image& img, int x, int w, Dice& d) {
+  const int top = 16 + d.range(0, 6);
+  bevelRect(img, x, top, w, kPavementTop - top, ramp(0xb4402c));
+  sign(img, x + w / 2, top + 3, "FIRE DEPT", hex(0xf0f0e0), hex(0xb4201c));
+  const int doors = std::max(1, (w - 6) / 26);
+  for (int i = 0; i < doors; ++i) {
+    const int dx = x + 4 + i * 26;
+    bevelRect(img, dx, kPavementTop - 30, 22, 30, ramp(0xd83a2a));
+    for (int y = kPavementTop - 28; y < kPavementTop; y += 4) img.fillRect(dx + 1, y, 20, 1, hex(0x8a2018));
+    img.fillRect(dx + 3, kPavementTop - 26, 16, 5, hex(0xf0e8c0));
+  }
+  (void)d;
+}
+
+// --- Chapter 3: warehouses, containers, crates.
+void warehouse(Image& img, int x, int w, Dice& d) {
+  const int top = 22 + d.range(0, 8);
+  const Rgba metal = hex(0x3a8a8a), rib = hex(0x2a6a6c);
+  polygon(img, {{x + 0.f, top + 6.f}, {x + w / 2.f, top + 0.f}, {x + w + 0.f, top + 6.f}, {x + w + 0.f, kPavementTop + 0.f}, {x + 0.f, kPavementTop + 0.f}}, metal);
+  for (int xx = x + 1; xx < x + w; xx += 3) img.fillRect(xx, top + 4, 1, kPavementTop - top - 4, rib);
+  for (int i = 0; i < 5; ++i) {
+    const int rx = x + d.range(0, std::max(1, w - 8)), ry = top + d.range(8, 30);
+    img.fillRect(rx, ry, d.range(3, 8), d.range(2, 6), hex(0x9a5a30));
+  }
+  const int dw = std::min(w - 12, 36);
+  bevelRect(img, x + (w - dw) / 2, kPavementTop - 30, dw, 30, ramp(0x6a7478));
+  for (int y = kPavementTop - 28; y < kPavementTop; y += 3) img.fillRect(x + (w - dw) / 2 + 1, y, dw - 2, 1, hex(0x4a5256));
+  sign(img, x + w / 2, top + 10, "DOCK " + std::to_string(d.range(1, 9)), hex(0xf0c420), hex(0x2a2a2a));
+}
+
+void containers(Image& img, int x, int w, Dice& d) {
+  const Rgba colours[] = {hex(0xb4502a), hex(0x2a8a8c), hex(0xe0b420), hex(0x6a4a8a), hex(0x3a6aa8)};
+  for (int row = 0; row < 3; ++row) {
+    const int y = kPavementTop - 16 * (row + 1);
+    for (int xx = x + (row % 2) * 6; xx + 30 <= x + w; xx += 32) {
+      if (row > 0 && d.range(0, 2) == 0) continue;
+      const Rgba c = colours[d.range(0, 4)];
+      bevelRect(img, xx, y, 30, 15, rampOf(c));
+      for (int r = xx + 2; r < xx + 28; r += 3) img.fillRect(r, y + 2, 1, 11, adjust(c, 0.75f, 1.f, 0));
+    }
+  }
+}
+
+// --- Chapter 4: neon shops, a boarded amusement park, a cemetery gate.
+void neonStrip(Image& img, int x, int w, Dice& d) {
+  const int top = d.range(10, 26);
+  bevelRect(img, x, top, w, kPavementTop - top, ramp(0x2e2240));
+  windows(img, x + 4, top + 18, x + w - 4, kPavementTop - 20, 5, 6, 5, 6, hex(0x181020), hex(0x3a2a50), hex(0xd070e0), d, 3);
+  const char* words[] = {"BAR", "CLUB", "OPEN", "HOTEL", "24H"};
+  const Rgba glows[] = {hex(0xff3aa0), hex(0x3aff9a), hex(0x50c8ff)};
+  neon(img, x + w / 2, top + 5, words[d.range(0, 4)], glows[d.range(0, 2)]);
+  bevelRect(img, x + w / 2 - 6, kPavementTop - 16, 12, 16, ramp(0x1a1424));
+  img.fillRect(x + w / 2 - 6, kPavementTop - 17, 12, 1, hex(0xff3aa0));
+}
+
+void amusementPark(Image& img, int x, int w, Dice& d) {
+  const float cx = x + w / 2.f, cy = 30;
+  const Rgba frame = hex(0x5a4a7a);
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * 3.14159265f / 6;
+    line(img, {cx, cy}, {cx + std::cos(a) * 24, cy + std::sin(a) * 24}, frame);
+    img.fillRect(static_cast<int>(cx + std::cos(a) * 24) - 2, static_cast<int>(cy + std::sin(a) * 24), 4, 3, i % 3 ? hex(0x7a3a6a) : hex(0x3aff9a));
+  }
+  line(img, {cx, cy}, {cx - 14, kPavementTop - 10.f}, frame), line(img, {cx, cy}, {cx + 14, kPavementTop - 10.f}, frame);
+  // Boarded fence in front.
+  for (int xx = x; xx < x + w; xx += 7) {
+    const int h = 18 + d.range(0, 5);
+    bevelRect(img, xx, kPavementTop - h, 6, h, ramp(0x6a5040));
+  }
+  img.fillRect(x, kPavementTop - 12, w, 2, hex(0x4a3428));
+  sign(img, x + w / 2, kPavementTop - 30, "CLOSED", hex(0xd8c040), hex(0x3a1a1a));
+}
+
+void cemetery(Image& img, int x, int w, Dice& d) {
+  for (int i = 0; i < w / 10; ++i) {
+    const int tx = x + 3 + i * 10 + d.range(-2, 2), h = d.range(8, 14);
+    bevelRect(img, tx, kPavementTop - 6 - h, 7, h, ramp(0x6a6a7a));
+    img.fillRect(tx + 2, kPavementTop - 2 - h, 3, 1, hex(0x3a3a48));
+    flatEllipse(img, {tx + 3.5f, kPavementTop - 6.f - h}, 3.5f, 2.5f, hex(0x6a6a7a));
+  }
+  for (int xx = x; xx < x + w; xx += 4) {
+    img.fillRect(xx, kPavementTop - 34, 1, 34, hex(0x1a1424));
+    img.set(xx, kPavementTop - 35, hex(0x3aff9a));
+  }
+  img.fillRect(x, kPavementTop - 30, w, 1, hex(0x1a1424));
+  img.fillRect(x, kPavementTop - 10, w, 1, hex(0x1a1424));
+  for (int i = 0; i < w; i += 3)
+    if (d.range(0, 3) == 0) img.blend(x + i, kPavementTop - d.range(1, 4), hex(0x3aff9a, 90));
+}
+
+// --- Chapter 5: the rooftop helipad, server halls, the hidden dojo.
+void rooftop(Image& img, int x, int w, Dice& d) {
+  img.fillRect(x, kPavementTop - 10, w, 10, hex(0x2a3038));
+  img.fillRect(x, kPavementTop - 10, w, 1, hex(0x8a949e));
+  for (int xx = x + 4; xx < x + w; xx += 16) {
+    bevelRect(img, xx, kPavementTop - 22, 10, 12, ramp(0x4a525c));
+    img.set(xx + 2, kPavementTop - 20, d.range(0, 1) ? hex(0x40e0f0) : hex(0xff4040));
+  }
+  img.fillRect(x + w / 2, 20, 1, kPavementTop - 30, hex(0x6a727c));
+  flatEllipse(img, {x + w / 2.f, 20}, 1.5f, 1.5f, hex(0xff3030));
+}
+
+void serverHall(Image& img, int x, int w, Dice& d) {
+  img.fillRect(x, 0, w, kPavementTop, hex(0x10161c));
+  for (int y = 4; y < 14; y += 4) img.fillRect(x, y, w, 1, hex(0x4a5460));
+  for (int xx = x + 2; xx + 14 <= x + w; xx += 16) {
+    bevelRect(img, xx, 18, 14, kPavementTop - 18, ramp(0x2a3038));
+    for (int y = 21; y < kPavementTop - 3; y += 3) {
+      img.fillRect(xx + 2, y, 10, 1, hex(0x161a20));
+      if (d.range(0, 2) == 0) img.set(xx + 2 + d.range(0, 9), y, d.range(0, 4) ? hex(0x40e0f0) : hex(0x40ff70));
+    }
+  }
+  img.fillRect(x, 15, w, 2, hex(0x40e0f0));
+}
+
+void dojo(Image& img, int x, int w, Dice& d) {
+  const int top = 14;
+  img.fillRect(x, top, w, kPavementTop - top, hex(0x5a3a22));
+  for (int xx = x + 2; xx + 16 <= x + w; xx += 18) {
+    img.fillRect(xx, top + 10, 16, kPavementTop - top - 12, hex(0xe8dcc0));
+    for (int gx = xx + 4; gx < xx + 16; gx += 4) img.fillRect(gx, top + 10, 1, kPavementTop - top - 12, hex(0x8a6a4a));
+    for (int gy = top + 16; gy < kPavementTop - 2; gy += 8) img.fillRect(xx, gy, 16, 1, hex(0x8a6a4a));
+  }
+  polygon(img, {{x - 4.f, top + 2.f}, {x + w + 4.f, top + 2.f}, {x + w - 4.f, top - 6.f}, {x + 4.f, top - 6.f}}, hex(0x2a1a14));
+  for (int xx = x + 10; xx < x + w; xx += 30) {
+    flatEllipse(img, {xx + 0.f, top + 6.f}, 3, 4, hex(0xd82a2a));
+    img.set(xx, top + 5, hex(0xffb0a0));
+  }
+  (void)d;
+}
+
+struct ChapterPlan {
+  Painter lead[3];    // the leading building of places 1, 2, 3
+  Painter filler;
+};
+
+const ChapterPlan& planOf(int chapter) {
+  static const ChapterPlan kPlans[5] = {
+      {{glassTower, lobby, golfShop}, glassTower},
+      {{brickBlock, policeStation, fireStation}, brickBlock},
+      {{warehouse, containers, containers}, warehouse},
+      {{neonStrip, amusementPark, cemetery}, neonStrip},
+      {{rooftop, serverHall, dojo}, serverHall},
+  };
+  return kPlans[std::clamp(chapter, 1, 5) - 1];
+}
+
+void pavement(Image& img, const Scheme& s, int chapter) {
+  const int kerbTop = 132;
+  for (int y = kPavementTop; y < kerbTop; ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      Rgba c = s.pavement;
+      const bool joint = (y - kPavementTop) % 12 == 0 || (x + ((y - kPavementTop) / 12) * 8) % 16 == 0;
+      if (joint) c = s.pavementJoint;
+      else if (hashNoise(x, y, chapter) < 0.06f) c = adjust(s.pavement, 0.92f, 1.f, 0);
+      img.set(x, y, c);
+    }
+  img.fillRect(0, kPavementTop, img.width(), 2, adjust(s.pavementJoint, 0.8f, 1.f, 0));
+  // Kerb: hazard stripes by the water, a plain light edge elsewhere.
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = kerbTop; y < kerbTop + 4; ++y) {
+      Rgba c = s.kerb;
+      if (chapter == 3 && ((x + y) / 4) % 2) c = hex(0x2a2a2a);
+      if (y == kerbTop + 3) c = adjust(c, 0.6f, 1.f, 0);
+      img.set(x, y, c);
+    }
+  for (int y = kerbTop + 4; y < kStreetHeight; ++y)
+    for (int x = 0; x < img.width(); ++x)
+      img.set(x, y, hashNoise(x, y, 3) < 0.08f ? adjust(s.road, 1.2f, 1.f, 0) : s.road);
+  for (int x = 8; x < img.width(); x += 40) img.fillRect(x, 148, 20, 3, s.marking);
+  if (chapter == 5)
+    for (int x = 0; x < img.width(); x += 24) img.fillRect(x, kPavementTop + 2, 1, kerbTop - kPavementTop - 2, hex(0x2a5a66));
+}
+
+// Lamps, hydrants, bins and benches at the foot of the buildings.
+void streetFurniture(Image& img, int chapter, Dice& d) {
+  const Rgba lampLight = chapter == 4 ? hex(0xff7ad0) : chapter == 5 ? hex(0x80f0ff) : hex(0xfff0b0);
+  for (int x = 30 + d.range(0, 40); x < img.width() - 10; x += 70 + d.range(0, 80)) {
+    const int kind = d.range(0, 3);
+    Image prop(img.width(), img.height());
+    const int base = kPavementTop + 4;
+    if (kind == 0) {
+      bevelRect(prop, x, base - 44, 2, 44, ramp(chapter == 5 ? 0x8a949e : 0x3a3e48));
+      bevelRect(prop, x - 4, base - 46, 8, 3, ramp(0x3a3e48));
+      prop.fillRect(x - 3, base - 43, 6, 1, lampLight);
+    } else if (kind == 1 && chapter <= 3) {
+      capsule(prop, {x + 0.f, base - 1.f}, {x + 0.f, base - 9.f}, 2.5f, 2.2f, ramp(0xd42a24));
+      ellipse(prop, {x + 0.f, base - 10.f}, 2.5f, 1.8f, ramp(0xd42a24));
+    } else if (kind == 2) {
+      bevelRect(prop, x - 4, base - 11, 8, 11, ramp(chapter == 4 ? 0x3a4a3a : 0x4a6a4a));
+      prop.fillRect(x - 5, base - 12, 10, 2, hex(0x2a3a2a));
+    } else {
+      bevelRect(prop, x - 10, base - 8, 20, 2, ramp(0x8a5a30));
+      bevelRect(prop, x - 10, base - 13, 20, 2, ramp(0x8a5a30));
+      prop.fillRect(x - 9, base - 6, 1, 6, hex(0x2a2a2a)), prop.fillRect(x + 8, base - 6, 1, 6, hex(0x2a2a2a));
+    }
+    outline(prop, true);
+    img.draw(prop, 0, 0);
+  }
+}
+
+}  // namespace
+
+Image drawStreet(int chapter, int place, int width) {
+  const Scheme& s = kSchemes[std::clamp(chapter, 1, 5) - 1];
+  Image img(width, kStreetHeight);
+  sky(img, s, chapter);
+  skyline(img, s, chapter, static_cast<std::uint32_t>(chapter * 131 + place * 17));
+  Dice dice(static_cast<std::uint32_t>(chapter * 1009 + place * 71));
+  const ChapterPlan& plan = planOf(chapter);
+  const Painter& lead = plan.lead[std::clamp(place, 1, 3) - 1];
+  for (int x = dice.range(0, 10); x < width;) {
+    const int w = dice.range(44, 96);
+    Image piece(width, kStreetHeight);
+    const bool leads = dice.range(0, 2) != 0;
+    (leads ? lead : plan.filler)(piece, x, std::min(w, width - x + 20), dice);
+    outline(piece);
+    img.draw(piece, 0, 0);
+    x += w + dice.range(2, 10);
+  }
+  pavement(img, s, chapter);
+  streetFurniture(img, chapter, dice);
+  return img;
+}
+
+Image drawArena(int chapter, int width) {
+  const Scheme& s = kSchemes[std::clamp(chapter, 1, 5) - 1];
+  Image img(width, kStreetHeight);
+  sky(img, s, chapter);
+  skyline(img, s, chapter, static_cast<std::uint32_t>(chapter * 7919));
+  Dice dice(static_cast<std::uint32_t>(chapter * 4441));
+  const ChapterPlan& plan = planOf(chapter);
+  // A big central building of the chapter's leading kind, flanked by the others.
+  const int centre = width / 2;
+  Image piece(width, kStreetHeight);
+  plan.lead[1](piece, 0, centre - 70, dice);
+  plan.lead[2](piece, centre + 70, width - centre - 70, dice);
+  plan.lead[0](piece, centre - 66, 132, dice);
+  outline(piece);
+  img.draw(piece, 0, 0);
+  pavement(img, s, chapter);
+  // Arena marks: a ring painted on the ground where the fight happens.
+  for (int x = 0; x < width; ++x) {
+    const float nx = (x - centre) / (width * 0.42f);
+    for (int y = kPavementTop + 4; y < 130; ++y) {
+      const float ny = (y - 101) / 24.f;
+      const float r = nx * nx + ny * ny;
+      if (r > 0.9f && r < 1.0f) img.set(x, y, withAlpha(mix(s.pavement, s.marking, 0.6f), 255));
+    }
+  }
+  return img;
+}
+
+Image drawTitlePicture(int width, int height) {
+  const int w = width / 2, h = height / 2;
+  Image street = drawStreet(2, 1, w);
+  Image img = street.cropped(0, 0, w, h);
+  // The hero in the middle, squared up to a crowd of the street's regulars.
+  Look hero;
+  hero.skin = hex(0xf2b486), hero.hair = hex(0x6a3418), hero.hairStyle = Hair::Spiky;
+  hero.shirt = hero.sleeve = hex(0xf8f8f2), hero.longSleeves = false, hero.pants = hex(0x3868c0);
+  hero.shoes = hex(0xd83028), hero.gloves = hex(0xd83030), hero.hat = Hat::Headband, hero.hatColour = hex(0xe82828);
+  hero.scale = 1.6f;
+  Pose stance;
+  stance.thighF = 22, stance.shinF = 2, stance.thighB = -20, stance.shinB = -10, stance.upperF = 25, stance.foreF = 150;
+  stance.upperB = 5, stance.foreB = 145, stance.lean = 8;
+  img.draw(drawFigure(hero, stance, 100, 100), w / 2 - 70, h - 104);
+  Look thug;
+  thug.shirt = thug.sleeve = hex(0x2c3c74), thug.pants = hex(0x1c2448), thug.hat = Hat::Cap, thug.hatColour = hex(0x24306a);
+  thug.scale = 1.4f;
+  Pose menace = stance;
+  menace.upperF = 20, menace.foreF = 60, menace.lean = 4;
+  Image enemy = drawFigure(thug, menace, 90, 90).flippedX();
+  img.draw(enemy, w / 2 + 40, h - 96);
+  Look big = thug;
+  big.shirt = hex(0xf0f0f0), big.sleeve = big.coat = big.pants = hex(0x1a1a20), big.tie = hex(0x101014), big.hat = Hat::None;
+  big.hairStyle = Hair::Bald, big.eyes = Eyes::Sunglasses, big.scale = 1.7f, big.chestR = 6.f, big.skin = hex(0x8a5a3a);
+  img.draw(drawFigure(big, menace, 110, 110).flippedX(), w / 2 + 80, h - 112);
+  return img.scaled(2);
+}
+
+}  // namespace art
