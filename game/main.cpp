@@ -8,7 +8,9 @@
 
 #include "brawlvex/BuildSettings.h"
 #include "game/content/ContentCheck.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "game/runner/CommandLine.h"
+#include "game/runner/GameSession.h"
 
 namespace {
 
@@ -28,6 +30,26 @@ int checkContent(const std::string& directory) {
   }
   std::printf("content check: %zu fault(s) in %s\n", faults.size(), directory.c_str());
   return 1;
+}
+
+int runHeadless(const RunOptions& options) {
+  if (!options.screenshot.empty()) {
+    std::fputs("brawlvex: --screenshot needs the window (run without --headless; SDL_VIDEODRIVER=offscreen "
+               "works without a display)\n", stderr);
+    return 2;
+  }
+  engine::HeadlessBackend backend(engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
+  GameSession session(options, backend);
+  std::string error;
+  if (!session.start(error)) {
+    std::fprintf(stderr, "brawlvex: %s\n", error.c_str());
+    return 1;
+  }
+  while (session.step()) {
+  }
+  std::printf("%s\n", session.summary().toJson().c_str());
+  // Asked to play to the end and it did not get there: that is a failed run.
+  return options.untilCompleted && !session.summary().completed ? 3 : 0;
 }
 
 }  // namespace
@@ -51,6 +73,7 @@ int main(int argc, char** argv) {
     options.contentDir = CommandLine::defaultContentDir(programPath(argv[0]), BRAWLVEX_DEFAULT_CONTENT_DIR);
   if (options.dataDir.empty()) options.dataDir = CommandLine::defaultDataDir();
   if (options.checkContent) return checkContent(options.checkDir.empty() ? options.contentDir : options.checkDir);
-  std::fputs("brawlvex: the game itself is not wired in yet\n", stderr);
+  if (options.headless) return runHeadless(options);
+  std::fputs("brawlvex: the window is not available in this build; use --headless\n", stderr);
   return 1;
 }

@@ -1,0 +1,49 @@
+// The --autoplay bot. It reads the running level every frame and answers with the events the
+// on-screen controls fire (stick angle, stick release, punch, jump); it never touches game state.
+//
+// Its plan, in order of urgency: keep out of the row of an oncoming shot or vehicle; otherwise pick
+// the nearest enemy that can be hit, stand beside it on its row facing it and punch in combos,
+// diving onto it when it is far; with nobody left, walk on to the next stop and out of the exit.
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "game/runner/ScriptedInput.h"
+
+class Level;
+class Man;
+class Zombie;
+
+class AutoPlayer {
+ public:
+  std::vector<ScriptedInput> decide(long frame);
+
+ private:
+  struct Target {
+    const Zombie* enemy = nullptr;
+    engine::Vec2 position;
+  };
+
+  void play(Level& level, const Man& man);
+  // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
+  bool findDodge(Level& level, const Man& man, float& dodgeY) const;
+  Target chooseTarget(Level& level, const Man& man) const;
+  void attack(const Man& man, const Target& target);
+  void walkOn(Level& level, const Man& man);
+
+  void steer(float angle);
+  void release();
+  void punch();
+  void jump();
+  void fire(int code, float argument = -1.0f);
+
+  std::vector<ScriptedInput> out_;
+  long frame_ = 0;
+  bool stickHeld_ = false;
+  float stickAngle_ = 0;
+  long lastPunchFrame_ = -100;
+  // Progress watch: when the hero has not moved for a while although the bot steers, it jumps.
+  engine::Vec2 lastPosition_;
+  long stillFrames_ = 0;
+};

@@ -1,0 +1,145 @@
+#include "game/runner/GameSession.h"
+
+#include <cstdio>
+
+#include "engine/AudioPlayer.h"
+#include "engine/Backend.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Input.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/DataEvent.h"
+#include "game/app/EventCodes.h"
+#include "game/app/GameController.h"
+#include "game/level/Level.h"
+#include "game/model/GameModel.h"
+#include "game/runner/AutoPlayer.h"
+#include "game/runner/EventTap.h"
+#include "game/runner/MutedAudioPlayer.h"
+#include "game/screens/AbstractScene.h"
+
+GameSession::GameSession(const RunOptions& options, engine::Backend& backend)
+    : options_(options), backend_(backend), headless_(dynamic_cast<engine::HeadlessBackend*>(&backend)) {}
+
+GameSession::~GameSession() {
+  if (muted_) engine::AudioPlayer::setInstance(&backend_.getAudioPlayer());
+}
+
+bool GameSession::start(std::string& error) {
+  if (!options_.input.empty() && !script_.load(options_.input, error)) return false;
+  if (!options_.trace.empty()) {
+    trace_.open(options_.trace, std::ios::binary | std::ios::trunc);
+    if (!trace_) {
+      error = "cannot write " + options_.trace;
+      return false;
+    }
+  }
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  files.setSearchPaths({options_.contentDir + "/"});
+  if (!engine::FileUtils::createDirectories(options_.dataDir)) {
+    error = "cannot create the data directory " + options_.dataDir;
+    return false;
+  }
+  files.setWritablePath(options_.dataDir + "/");
+
+  app_ = std::make_unique<AppDelegate>();
+  app_->setBackend(&backend_);
+  if (options_.mute) {
+    muted_ = std::make_unique<MutedAudioPlayer>(backend_.getAudioPlayer());
+    engine::AudioPlayer::setInstance(muted_.get());
+  }
+  if (!app_->launch()) {
+    error = "the game did not start";
+    return false;
+  }
+  tap_ = new EventTap();
+  tap_->release();  // the Ptr holds the one reference
+  app_->getController()->addHandler(tap_.get());
+  if (options_.gallery) {
+    app_->openGallery();
+  } else if (options_.level > 0) {
+    app_->chooseLevel(options_.level);
+  }
+  if (options_.autoplay) autoPlayer_ = std::make_unique<AutoPlayer>();
+  return true;
+}
+
+void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {
+  auto* scene = dynamic_cast<AbstractScene*>(engine::Director::getInstance().getRunningScene());
+  if (!scene) return;
+  DataEvent* event = DataEvent::create();
+  event->setEventCode(code);
+  event->setArgumentFloat(argumentFloat);
+  event->setArgumentInt(argumentInt);
+  scene->fireEvent(event);
+}
+
+void GameSession::applyInput(const ScriptedInput& input) {
+  engine::Input& in = engine::Input::getInstance();
+  const engine::Vec2 at(input.x, input.y);
+  switch (input.kind) {
+    case ScriptedInput::Kind::Touch:
+      if (input.phase == ScriptedInput::Phase::Began) in.touchBegan(input.id, at);
+      if (input.phase == ScriptedInput::Phase::Moved) in.touchMoved(input.id, at);
+      if (input.phase == ScriptedInput::Phase::Ended) in.touchEnded(input.id, at);
+      break;
+    case ScriptedInput::Kind::Key:
+      in.backKey();
+      break;
+    case ScriptedInput::Kind::Event:
+      fireEvent(input.code, input.argumentFloat, input.argumentInt);
+      break;
+  }
+}
+
+std::string GameSession::relativeToContent(const std::string& call) const {
+  const std::string prefix = options_.contentDir + "/";
+  std::string text = call;
+  for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
+  return text;
+}
+
+FrameTrace::Calls GameSession::collectCalls() {
+  FrameTrace::Calls calls;
+  calls.events = tap_->takeFrameCodes();
+  if (headless_) {
+    calls.shell = headless_->takeShellCommands();
+    for (const std::string& call : headless_->takeSoundCalls()) calls.sound.push_back(relativeToContent(call));
+  }
+  return calls;
+}
+
+void GameSession::updateSummary(const FrameTrace::Calls& calls) {
+  GameModel* model = GameModel::getInstance();
+  summary_.frames = frame_;
+  summary_.scene = FrameTrace::sceneName();
+  summary_.state = model->getGameState();
+  summary_.level = model->getLevel();
+  if (Level* level = model->getCurrentLevel()) summary_.score = level->getScore();
+  for (int code : calls.events) {
+    if (code == EVENT_LEVEL_WON) ++summary_.levelsWon;
+    if (code == EVENT_HERO_DEAD) ++summary_.deaths;
+    if (code == EVENT_GAME_COMPLETED) summary_.completed = true;
+  }
+}
+
+bool GameSession::finished() const {
+  if (options_.frames >= 0 && frame_ >= options_.frames) return true;
+  return options_.untilCompleted && summary_.completed;
+}
+
+bool GameSession::step() {
+  if (over_ || finished()) return false;
+  ++frame_;
+  for (const ScriptedInput& input : script_.takeDue(frame_)) applyInput(input);
+  if (autoPlayer_)
+    for (const ScriptedInput& input : autoPlayer_->decide(frame_)) applyInput(input);
+  const bool running = app_->stepFrame();
+  const FrameTrace::Calls calls = collectCalls();
+  updateSummary(calls);
+  if (trace_) trace_ << FrameTrace::record(frame_, calls).dump() << '\n';
+  if (afterFrame_) afterFrame_(frame_);
+  over_ = !running || finished();
+  return !over_;
+}
