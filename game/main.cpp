@@ -39,13 +39,11 @@ int runHeadless(const RunOptions& options) {
     return 2;
   }
   engine::HeadlessBackend backend(engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
-  GameSession session(options, backend);
+  GameSession session(options);
   std::string error;
-  if (!session.start(error)) {
+  if (!session.start(error) || !session.runHeadless(backend, error)) {
     std::fprintf(stderr, "brawlvex: %s\n", error.c_str());
     return 1;
-  }
-  while (session.step()) {
   }
   std::printf("%s\n", session.summary().toJson().c_str());
   // Asked to play to the end and it did not get there: that is a failed run.

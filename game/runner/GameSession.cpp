@@ -16,15 +16,13 @@
 #include "game/model/GameModel.h"
 #include "game/runner/AutoPlayer.h"
 #include "game/runner/EventTap.h"
+#include "game/runner/InputRecorder.h"
 #include "game/runner/MutedAudioPlayer.h"
 #include "game/screens/AbstractScene.h"
 
-GameSession::GameSession(const RunOptions& options, engine::Backend& backend)
-    : options_(options), backend_(backend), headless_(dynamic_cast<engine::HeadlessBackend*>(&backend)) {}
+GameSession::GameSession(const RunOptions& options) : options_(options), app_(std::make_unique<AppDelegate>()) {}
 
-GameSession::~GameSession() {
-  if (muted_) engine::AudioPlayer::setInstance(&backend_.getAudioPlayer());
-}
+GameSession::~GameSession() = default;
 
 bool GameSession::start(std::string& error) {
   if (!options_.input.empty() && !script_.load(options_.input, error)) return false;
@@ -42,17 +40,37 @@ bool GameSession::start(std::string& error) {
     return false;
   }
   files.setWritablePath(options_.dataDir + "/");
+  if (!options_.record.empty()) {
+    recorder_ = std::make_unique<InputRecorder>();
+    if (!recorder_->open(options_.record)) {
+      error = "cannot write " + options_.record;
+      return false;
+    }
+  }
+  return true;
+}
 
-  app_ = std::make_unique<AppDelegate>();
-  app_->setBackend(&backend_);
+bool GameSession::runHeadless(engine::HeadlessBackend& backend, std::string& error) {
+  headless_ = &backend;
+  app_->setBackend(&backend);
   if (options_.mute) {
-    muted_ = std::make_unique<MutedAudioPlayer>(backend_.getAudioPlayer());
+    muted_ = std::make_unique<MutedAudioPlayer>(backend.getAudioPlayer());
     engine::AudioPlayer::setInstance(muted_.get());
   }
-  if (!app_->launch()) {
-    error = "the game did not start";
-    return false;
+  const bool launched = app_->launch();
+  if (!launched) error = "the game did not start";
+  for (long frame = 1; launched && (options_.frames < 0 || frame <= options_.frames); ++frame) {
+    beforeFrame(frame);
+    const bool running = app_->stepFrame();
+    if (!afterFrame(frame) || !running) break;
   }
+  if (muted_) engine::AudioPlayer::setInstance(&backend.getAudioPlayer());
+  headless_ = nullptr;
+  return launched;
+}
+
+void GameSession::attach() {
+  attached_ = true;
   tap_ = new EventTap();
   tap_->release();  // the Ptr holds the one reference
   app_->getController()->addHandler(tap_.get());
@@ -62,7 +80,7 @@ bool GameSession::start(std::string& error) {
     app_->chooseLevel(options_.level);
   }
   if (options_.autoplay) autoPlayer_ = std::make_unique<AutoPlayer>();
-  return true;
+  if (recorder_) recorder_->attach();
 }
 
 void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {
@@ -129,17 +147,18 @@ bool GameSession::finished() const {
   return options_.untilCompleted && summary_.completed;
 }
 
-bool GameSession::step() {
-  if (over_ || finished()) return false;
-  ++frame_;
-  for (const ScriptedInput& input : script_.takeDue(frame_)) applyInput(input);
+void GameSession::beforeFrame(long frame) {
+  if (!attached_) attach();
+  frame_ = frame;
+  for (const ScriptedInput& input : script_.takeDue(frame)) applyInput(input);
   if (autoPlayer_)
-    for (const ScriptedInput& input : autoPlayer_->decide(frame_)) applyInput(input);
-  const bool running = app_->stepFrame();
+    for (const ScriptedInput& input : autoPlayer_->decide(frame)) applyInput(input);
+}
+
+bool GameSession::afterFrame(long frame) {
+  frame_ = frame;
   const FrameTrace::Calls calls = collectCalls();
   updateSummary(calls);
-  if (trace_) trace_ << FrameTrace::record(frame_, calls).dump() << '\n';
-  if (afterFrame_) afterFrame_(frame_);
-  over_ = !running || finished();
-  return !over_;
+  if (trace_) trace_ << FrameTrace::record(frame, calls).dump() << '\n';
+  return !finished();
 }

@@ -1,11 +1,11 @@
-// One run of the game on a backend: points the engine at the content and the writable directory,
-// launches the application, starts the level or gallery asked for, then runs frames, applying
-// scripted and bot input before each frame and writing the trace after it, until a stop condition
-// of the options is met. The headless and the windowed program both run through it.
+// One run of the game: points the engine at the content and the writable directory, starts the
+// level or gallery asked for once the application has launched, applies scripted and bot input
+// before each frame and writes the trace after it, until a stop condition of the options is met.
+// The headless program drives it with runHeadless(); the windowed one calls the frame hooks from
+// its own real-time loop.
 #pragma once
 
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,26 +22,31 @@ class HeadlessBackend;
 class AppDelegate;
 class AutoPlayer;
 class EventTap;
+class InputRecorder;
 class MutedAudioPlayer;
 
 class GameSession {
  public:
-  // `backend` is the caller's and outlives the session.
-  GameSession(const RunOptions& options, engine::Backend& backend);
+  explicit GameSession(const RunOptions& options);
   ~GameSession();
 
-  // False with `error` when a file of the options cannot be read or written.
+  // Reads the input file, opens the trace and record files and sets up the directories; false
+  // with `error` when one of them cannot be read or written.
   bool start(std::string& error);
-  // One frame; false once the run is over.
-  bool step();
+  // Launches on `backend` (kept by the caller for the whole run) and runs frame after frame.
+  bool runHeadless(engine::HeadlessBackend& backend, std::string& error);
+
+  // The frame hooks: frame 1 is the first after launch. afterFrame answers false once a stop
+  // condition is met.
+  void beforeFrame(long frame);
+  bool afterFrame(long frame);
+
   const RunSummary& summary() const { return summary_; }
-  long frame() const { return frame_; }
   AppDelegate& app() { return *app_; }
 
-  // Hooks of the windowed program, called after each frame.
-  void setAfterFrame(std::function<void(long frame)> hook) { afterFrame_ = std::move(hook); }
-
  private:
+  // Once the application has launched: the event tap, the level or gallery, the bot, the recorder.
+  void attach();
   void applyInput(const ScriptedInput& input);
   void fireEvent(int code, float argumentFloat, int argumentInt);
   FrameTrace::Calls collectCalls();
@@ -51,9 +56,9 @@ class GameSession {
   std::string relativeToContent(const std::string& call) const;
 
   RunOptions options_;
-  engine::Backend& backend_;
-  engine::HeadlessBackend* headless_ = nullptr;  // the same backend when it is the headless one
+  engine::HeadlessBackend* headless_ = nullptr;  // the caller's, while runHeadless runs
   std::unique_ptr<AppDelegate> app_;
+  std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<MutedAudioPlayer> muted_;
   std::unique_ptr<AutoPlayer> autoPlayer_;
   engine::Ptr<EventTap> tap_;
@@ -61,6 +66,5 @@ class GameSession {
   std::ofstream trace_;
   RunSummary summary_;
   long frame_ = 0;
-  bool over_ = false;
-  std::function<void(long)> afterFrame_;
+  bool attached_ = false;
 };

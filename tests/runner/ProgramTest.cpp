@@ -97,6 +97,22 @@ TEST_F(Program, SameInputsGiveTheSameTrace) {
   EXPECT_EQ(traces[0], traces[1]);
 }
 
+TEST_F(Program, RecordedTouchesReplayAtTheirFrames) {
+  const fs::path input = dir / "input.jsonl";
+  const std::string touches = R"({"frame":3,"touch":"began","id":0,"x":240.0,"y":100.0})"
+                              "\n"
+                              R"({"frame":5,"touch":"moved","id":0,"x":250.5,"y":90.0})"
+                              "\n"
+                              R"({"frame":7,"touch":"ended","id":0,"x":250.5,"y":90.0})"
+                              "\n";
+  std::ofstream(input) << touches << R"({"frame":8,"key":"back"})" << "\n";
+  const fs::path recorded = dir / "recorded.jsonl";
+  const program::Result result =
+      run(headless("--frames 10 --input " + input.string() + " --record " + recorded.string()));
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(readAll(recorded), touches + R"({"frame":8,"key":"back"})" + "\n");
+}
+
 TEST_F(Program, BadInputFileIsNamedAndNothingRuns) {
   const fs::path input = dir / "input.jsonl";
   std::ofstream(input) << R"({"frame":1,"key":"back"})" << "\n" << R"({"frame":2,"touch":"pressed"})" << "\n";
