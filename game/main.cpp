@@ -2,14 +2,18 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "brawlvex/BuildSettings.h"
 #include "game/content/ContentCheck.h"
+#include "engine/Director.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/DesktopRunner.h"
 #include "game/runner/CommandLine.h"
+#include "game/app/AppDelegate.h"
 #include "game/runner/GameSession.h"
 
 namespace {
@@ -50,6 +54,31 @@ int runHeadless(const RunOptions& options) {
   return options.untilCompleted && !session.summary().completed ? 3 : 0;
 }
 
+int runWindowed(const RunOptions& options) {
+  engine::sdl::DesktopOptions desktop;
+  desktop.width = options.width;
+  desktop.height = options.height;
+  desktop.fullscreen = options.fullscreen;
+  desktop.scale = options.scale;
+  desktop.mute = options.mute;
+  desktop.contentDir = options.contentDir;
+  desktop.screenshotFile = options.screenshot;
+  desktop.screenshotFrame = options.atFrame > 0 ? static_cast<std::uint64_t>(options.atFrame) : 0;
+  desktop.maxFrames = options.frames > 0 ? static_cast<std::uint64_t>(options.frames) : 0;
+  GameSession session(options);
+  std::string error;
+  if (!session.start(error)) {
+    std::fprintf(stderr, "brawlvex: %s\n", error.c_str());
+    return 1;
+  }
+  engine::sdl::FrameHooks hooks;
+  hooks.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(static_cast<long>(frame)); };
+  hooks.afterFrame = [&session](std::uint64_t frame) {
+    if (!session.afterFrame(static_cast<long>(frame))) engine::Director::getInstance().end();
+  };
+  return engine::sdl::runDesktop(session.app(), desktop, hooks);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,7 +100,5 @@ int main(int argc, char** argv) {
     options.contentDir = CommandLine::defaultContentDir(programPath(argv[0]), BRAWLVEX_DEFAULT_CONTENT_DIR);
   if (options.dataDir.empty()) options.dataDir = CommandLine::defaultDataDir();
   if (options.checkContent) return checkContent(options.checkDir.empty() ? options.contentDir : options.checkDir);
-  if (options.headless) return runHeadless(options);
-  std::fputs("brawlvex: the window is not available in this build; use --headless\n", stderr);
-  return 1;
+  return options.headless ? runHeadless(options) : runWindowed(options);
 }
