@@ -22,20 +22,57 @@ bool isInteger(const std::string& text) {
   return true;
 }
 
-// An MPEG audio frame header: the sync bits, a valid layer, bit rate and sample rate.
-bool startsWithMpegFrame(const std::string& bytes) {
+// The audio frame count an encoder's "Xing"/"Info" frame announces, or -1 without one.
+long infoFrameCount(const std::string& frame) {
+  size_t tag = frame.find("Xing");
+  if (tag == std::string::npos) tag = frame.find("Info");
+  if (tag == std::string::npos || frame.size() < tag + 12) return -1;
+  const auto word = [&frame](size_t i) {
+    unsigned long value = 0;
+    for (size_t k = 0; k < 4; ++k) value = value << 8 | static_cast<unsigned char>(frame[i + k]);
+    return value;
+  };
+  if (!(word(tag + 4) & 1u)) return -1;
+  return static_cast<long>(word(tag + 8));
+}
+
+// Walks the MPEG layer III frames of an MP3 from its first to its last byte; "" when they chain
+// to the end (a trailing ID3v1 tag allowed), else what is wrong.
+std::string mp3Fault(const std::string& bytes) {
+  static const int kBitrates[2][15] = {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+                                       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}};
+  static const int kRates[3] = {44100, 48000, 32000};
+  const auto u = [&bytes](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(bytes[i])); };
   size_t at = 0;
-  if (bytes.compare(0, 3, "ID3") == 0 && bytes.size() >= 10) {
-    const auto b = [&bytes](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(bytes[i]) & 0x7f); };
-    at = 10 + (b(6) << 21 | b(7) << 14 | b(8) << 7 | b(9));
+  if (bytes.size() >= 10 && bytes.compare(0, 3, "ID3") == 0)
+    at = 10 + ((u(6) & 0x7f) << 21 | (u(7) & 0x7f) << 14 | (u(8) & 0x7f) << 7 | (u(9) & 0x7f));
+  size_t end = bytes.size();
+  if (end >= 128 && bytes.compare(end - 128, 3, "TAG") == 0) end -= 128;
+  int frames = 0;
+  long expectedFrames = -1;  // from the encoder's info frame, when there is one
+  while (at < end) {
+    if (end - at < 4) return "truncated inside a frame header";
+    const size_t version = (u(at + 1) >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const size_t layer = (u(at + 1) >> 1) & 3;    // 1: layer III
+    const size_t bitrate = u(at + 2) >> 4;
+    const size_t rate = (u(at + 2) >> 2) & 3;
+    const bool sync = u(at) == 0xff && (u(at + 1) & 0xe0) == 0xe0;
+    if (!sync || version == 1 || layer != 1 || bitrate == 0 || bitrate == 15 || rate == 3)
+      return frames == 0 ? "not an MP3 file" : "damaged frame at byte " + std::to_string(at);
+    const bool mpeg1 = version == 3;
+    const int hz = kRates[rate] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
+    const size_t length =
+        static_cast<size_t>((mpeg1 ? 144000 : 72000) * kBitrates[mpeg1 ? 0 : 1][bitrate] / hz) + ((u(at + 2) >> 1) & 1);
+    if (at + length > end) return "truncated in frame " + std::to_string(frames + 1);
+    if (frames == 0) expectedFrames = infoFrameCount(bytes.substr(at, length));
+    at += length;
+    ++frames;
   }
-  if (bytes.size() < at + 4) return false;
-  const auto u = [&bytes, at](size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
-  const bool sync = u(0) == 0xff && (u(1) & 0xe0) == 0xe0;
-  const bool layer = (u(1) & 0x06) != 0;
-  const int bitrate = u(2) >> 4;
-  const int rate = (u(2) >> 2) & 3;
-  return sync && layer && bitrate != 0 && bitrate != 15 && rate != 3;
+  if (frames == 0) return "no audio frames";
+  // A cut on a frame boundary leaves whole frames: only the info frame's count tells.
+  if (expectedFrames >= 0 && frames - 1 != expectedFrames)
+    return "truncated: " + std::to_string(frames - 1) + " of " + std::to_string(expectedFrames) + " audio frames";
+  return "";
 }
 
 }  // namespace
@@ -137,6 +174,8 @@ void ContentCheck::checkSave() {
 void ContentCheck::checkSounds() {
   for (const std::string& name : ContentManifest::soundFiles()) {
     std::string bytes;
-    if (read(name, bytes) && !startsWithMpegFrame(bytes)) fault(name, "not an MP3 file");
+    if (!read(name, bytes)) continue;
+    const std::string problem = mp3Fault(bytes);
+    if (!problem.empty()) fault(name, problem);
   }
 }

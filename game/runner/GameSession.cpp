@@ -106,6 +106,8 @@ void GameSession::applyInput(const ScriptedInput& input) {
       in.backKey();
       break;
     case ScriptedInput::Kind::Event:
+      // Touches and keys are recorded where the dispatcher delivers them; events are recorded here.
+      if (recorder_) recorder_->record(input);
       fireEvent(input.code, input.argumentFloat, input.argumentInt);
       break;
   }
