@@ -36,6 +36,9 @@ int checkContent(const std::string& directory) {
   return 1;
 }
 
+// The scene tree goes before the process's statics do: it unregisters from the director's parts.
+void shutDown() { engine::Director::getInstance().reset(); }
+
 int runHeadless(const RunOptions& options) {
   if (!options.screenshot.empty()) {
     std::fputs("brawlvex: --screenshot needs the window (run without --headless; SDL_VIDEODRIVER=offscreen "
@@ -45,7 +48,9 @@ int runHeadless(const RunOptions& options) {
   engine::HeadlessBackend backend(engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)));
   GameSession session(options);
   std::string error;
-  if (!session.start(error) || !session.runHeadless(backend, error)) {
+  const bool ran = session.start(error) && session.runHeadless(backend, error);
+  shutDown();
+  if (!ran) {
     std::fprintf(stderr, "brawlvex: %s\n", error.c_str());
     return 1;
   }
@@ -76,7 +81,9 @@ int runWindowed(const RunOptions& options) {
   hooks.afterFrame = [&session](std::uint64_t frame) {
     if (!session.afterFrame(static_cast<long>(frame))) engine::Director::getInstance().end();
   };
-  return engine::sdl::runDesktop(session.app(), desktop, hooks);
+  const int status = engine::sdl::runDesktop(session.app(), desktop, hooks);
+  shutDown();
+  return status;
 }
 
 }  // namespace
