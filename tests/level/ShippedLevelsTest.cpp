@@ -20,6 +20,8 @@ class ShippedLevelsTest : public LevelTest {
     // The fixture animations stand in for any the build has not drawn.
     files.setSearchPaths({std::string(BRAWLVEX_CONTENT_DIR) + "/", std::string(BRAWLVEX_TEST_FIXTURES) + "/level"});
     if (!files.isFileExist("level_1_1.json")) GTEST_SKIP() << "no built level files";
+    // The built animation files name frames of the built sprite sheet.
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("game-objects.plist");
     log->reaction = [this](int code) {
       if (code == EVENT_CHECKPOINT_CLEARED) level->nextCheckPoint();
     };
