@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
-#include "engine/EventListenerTouchAllAtOnce.h"
+#include "engine/EventListenerTouchOneByOne.h"
 #include "game/runner/InputScript.h"
 
 namespace {
@@ -26,26 +26,31 @@ void InputRecorder::record(const ScriptedInput& input) {
 }
 
 void InputRecorder::attach() {
-  auto touchesOf = [this](ScriptedInput::Phase phase) {
-    return [this, phase](const std::vector<engine::Touch*>& touches, engine::Event*) {
-      for (engine::Touch* touch : touches) {
-        ScriptedInput input;
-        input.frame = nextFrame();
-        input.kind = ScriptedInput::Kind::Touch;
-        input.phase = phase;
-        input.id = touch->getId();
-        input.x = touch->getLocation().x;
-        input.y = touch->getLocation().y;
-        record(input);
-      }
-    };
+  auto recordTouch = [this](ScriptedInput::Phase phase, const engine::Touch& touch) {
+    ScriptedInput input;
+    input.frame = nextFrame();
+    input.kind = ScriptedInput::Kind::Touch;
+    input.phase = phase;
+    input.id = touch.getId();
+    input.x = touch.getLocation().x;
+    input.y = touch.getLocation().y;
+    record(input);
   };
-  engine::EventListenerTouchAllAtOnce* touches = engine::EventListenerTouchAllAtOnce::create();
-  touches->onTouchesBegan = touchesOf(ScriptedInput::Phase::Began);
-  touches->onTouchesMoved = touchesOf(ScriptedInput::Phase::Moved);
-  touches->onTouchesEnded = touchesOf(ScriptedInput::Phase::Ended);
+  // One by one, claiming every touch without swallowing it: first in line, it hears the moves
+  // and ends of touches a menu swallows after it.
+  engine::EventListenerTouchOneByOne* touches = engine::EventListenerTouchOneByOne::create();
+  touches->onTouchBegan = [recordTouch](engine::Touch* touch, engine::Event*) {
+    recordTouch(ScriptedInput::Phase::Began, *touch);
+    return true;
+  };
+  touches->onTouchMoved = [recordTouch](engine::Touch* touch, engine::Event*) {
+    recordTouch(ScriptedInput::Phase::Moved, *touch);
+  };
+  touches->onTouchEnded = [recordTouch](engine::Touch* touch, engine::Event*) {
+    recordTouch(ScriptedInput::Phase::Ended, *touch);
+  };
   // A cancelled touch is handled as an ended one by every control.
-  touches->onTouchesCancelled = touchesOf(ScriptedInput::Phase::Ended);
+  touches->onTouchCancelled = touches->onTouchEnded;
   engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
     if (code != engine::KeyCode::BACK) return;
