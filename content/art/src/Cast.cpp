@@ -356,7 +356,7 @@ const Role kRoles[] = {
      [](Look& l) {
        l.scale = 1.45f, l.skin = hex(0x9ab49a), l.shirt = l.sleeve = hex(0x4a3a58), l.pants = hex(0x382c44);
        l.cape = hex(0x52206a), l.hat = Hat::Crown, l.eyes = Eyes::Glow, l.eyeColour = hex(0xff4040);
-       l.hairStyle = Hair::Long, l.hair = hex(0xd8d8d0), l.upperArm = 8.5f, l.foreArm = 8.5f, l.longSleeves = false;
+       l.hairStyle = Hair::Long, l.hair = hex(0x4a4658), l.upperArm = 8.5f, l.foreArm = 8.5f, l.longSleeves = false;
        l.shoes = hex(0x2a2030), l.hunch = 8, l.headR = 5.f;
      }},
     {"boss5", Build::Boss5, Style::Quick, 104, 96,

@@ -30,27 +30,29 @@ std::vector<Vec> starShape(Vec c, float r, float ri, int points, float turn) {
   return pts;
 }
 
+// The half-scale effects are drawn at the street's pixel size and blown up four times, so that
+// shown at half scale their pixels match everyone else's.
+constexpr int kHalfScaleBlowUp = 4;
+
 Image hitFlash(int frame) {
-  // Drawn at twice the world's pixel density: the game shows it at half scale.
-  Image img(64, 64);
-  const Vec c{32, 32};
-  const float grow[] = {0.45f, 1.f, 0.85f, 0.55f};
+  Image img(16, 16);
+  const Vec c{8, 8};
+  const float grow[] = {0.5f, 1.f, 0.8f, 0.55f};
   const float g = grow[frame];
   if (frame < 3) {
-    polygon(img, starShape(c, 30 * g, 9 * g, 8, frame * 0.2f), hex(0xffa020));
-    polygon(img, starShape(c, 22 * g, 7 * g, 8, frame * 0.2f), hex(0xfff060));
-    flatEllipse(img, c, 9 * g, 9 * g, hex(0xffffff));
+    polygon(img, starShape(c, 8 * g, 2.6f * g, 6, frame * 0.3f), hex(0xffa020));
+    polygon(img, starShape(c, 6 * g, 2.f * g, 6, frame * 0.3f), hex(0xfff060));
+    flatEllipse(img, c, 2.6f * g + 0.5f, 2.6f * g + 0.5f, hex(0xffffff));
   } else {
-    for (int i = 0; i < 8; ++i) {
-      const float a = i * kPi / 4 + 0.4f;
-      const Vec p = c + Vec{std::cos(a), std::sin(a)} * 24.f;
-      flatEllipse(img, p, 3, 3, hex(0xfff060));
-      flatEllipse(img, p, 1.5f, 1.5f, hex(0xffffff));
+    for (int i = 0; i < 6; ++i) {
+      const float a = i * kPi / 3 + 0.4f;
+      const Vec p = c + Vec{std::cos(a), std::sin(a)} * 6.f;
+      img.set(static_cast<int>(p.x), static_cast<int>(p.y), hex(0xfff060));
     }
-    flatEllipse(img, c, 5, 5, hex(0xfff8d0, 200));
+    img.set(8, 8, hex(0xfff8d0));
   }
   outlineWith(img, hex(0xa04010));
-  return img;
+  return img.scaled(kHalfScaleBlowUp);
 }
 
 Image blood(int frame) {
@@ -70,47 +72,58 @@ Image blood(int frame) {
 }
 
 Image stars(int frame) {
-  Image img(64, 40);
+  static const char* const kStar[7] = {"...#...", "...#...", "..###..", "#######", ".#####.", "..#.#..", ".#...#."};
+  Image img(26, 16);
   for (int i = 0; i < 3; ++i) {
     const float a = frame * kPi / 6 + i * 2 * kPi / 3;
-    const Vec c{32 + std::cos(a) * 22, 20 + std::sin(a) * 9};
-    const float r = 6.5f + std::sin(a) * 1.5f;
-    polygon(img, starShape(c, r, r * 0.45f, 5, a), hex(0xffe030));
-    flatEllipse(img, c + Vec{-1, -1}, 1.5f, 1.5f, hex(0xfffff0));
+    const int cx = static_cast<int>(std::lround(13 + std::cos(a) * 8.f)), cy = static_cast<int>(std::lround(8 + std::sin(a) * 3.f));
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 7; ++x)
+        if (kStar[y][x] == '#') img.set(cx - 3 + x, cy - 3 + y, y < 3 ? hex(0xfff8a0) : hex(0xffd020));
   }
-  outlineWith(img, hex(0x8a5a10));
-  outlineWith(img, hex(0x3a2410));
-  return img;
+  outlineWith(img, hex(0x5a3a10));
+  return img.scaled(kHalfScaleBlowUp);
 }
 
 Image explosion(int frame) {
-  // Half-scale like the hit flash; anchored at its bottom centre on the ground.
-  Image img(128, 128);
+  // Anchored at its bottom centre on the ground; fire for three frames, then smoke thinning out.
+  const int n = 32;
+  Image img(n, n);
   Dice dice(91);
+  struct Blob {
+    Vec c;
+    float r;
+  };
+  std::vector<Blob> blobs;
   const float t = frame / 5.f;
-  const int blobs = 9;
-  for (int i = 0; i < blobs; ++i) {
-    const float a = dice.unit() * kPi - kPi, d = dice.unit();
-    const float spread = 18 + 34 * std::min(1.f, t * 1.6f);
-    Vec c{64 + std::cos(a) * spread * d, 80 + std::sin(a) * spread * d * 0.9f - t * 30};
-    const float r = (14 + dice.unit() * 10) * (frame < 3 ? 0.6f + t : 1.2f - (t - 0.4f) * 0.6f);
-    if (frame < 3) {
-      ellipse(img, c, r, r, rampOf(hex(0xe84818)));
-      flatEllipse(img, c + Vec{-r * 0.2f, -r * 0.2f}, r * 0.62f, r * 0.62f, hex(0xffa028));
-      flatEllipse(img, c + Vec{-r * 0.3f, -r * 0.3f}, r * 0.3f, r * 0.3f, hex(0xfff0a0));
-    } else {
-      const std::uint8_t alpha = static_cast<std::uint8_t>(255 - (frame - 3) * 60);
-      const Ramp smoke = rampOf(mix(hex(0x4a4448), hex(0x8a8488), dice.unit()));
-      Image puff(128, 128);
-      ellipse(puff, c, r, r * 0.9f, smoke);
-      if (frame == 3) flatEllipse(puff, c + Vec{r * 0.1f, r * 0.3f}, r * 0.4f, r * 0.3f, hex(0xe85a18));
-      for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-          if (puff.get(x, y).a) img.set(x, y, withAlpha(puff.get(x, y), alpha));
-    }
+  for (int i = 0; i < 7; ++i) {
+    const float a = -kPi * dice.unit(), d = dice.unit();
+    const float spread = 3 + 8 * std::min(1.f, t * 1.8f);
+    const float r = (3.5f + dice.unit() * 3) * (frame < 3 ? 0.7f + t * 1.4f : 1.3f - (t - 0.5f) * 0.8f);
+    blobs.push_back({{16 + std::cos(a) * spread * d, 22 + std::sin(a) * spread * d - t * 8}, r});
   }
-  outlineWith(img, hex(0x3a1a14));
-  return img;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float heat = -1;
+      for (const Blob& b : blobs) {
+        const float dx = x + 0.5f - b.c.x, dy = y + 0.5f - b.c.y;
+        heat = std::max(heat, 1.f - std::sqrt(dx * dx + dy * dy) / b.r);
+      }
+      if (heat <= 0) continue;
+      heat += (hashNoise(x, y, frame) - 0.5f) * 0.25f;
+      Rgba c;
+      if (frame < 3) {
+        c = heat > 0.7f ? hex(0xfff6c0) : heat > 0.45f ? hex(0xffd040) : heat > 0.2f ? hex(0xff8a20) : hex(0xd83a18);
+      } else {
+        // Smoke breaks up as it rises.
+        if (hashNoise(x / 2, y / 2, frame * 5) < (frame - 3) * 0.22f) continue;
+        c = heat > 0.55f ? hex(0x8a8488) : heat > 0.25f ? hex(0x6a6468) : hex(0x4a4448);
+        if (frame == 3 && heat > 0.6f) c = hex(0xe8702a);
+      }
+      img.set(x, y, c);
+    }
+  outlineWith(img, hex(0x2a1410));
+  return img.scaled(kHalfScaleBlowUp);
 }
 
 Image bullet(int frame) {

@@ -82,8 +82,8 @@ Image roundIcon(int size, Rgba base) {
 
 Image logo() {
   const std::string name = "BRAWLVEX";
-  const int scale = 5;
-  const int w = letteringWidth(name, scale) + 24, h = 7 * scale + 26;
+  const int scale = 6;
+  const int w = letteringWidth(name, scale) + 24, h = 7 * scale + 24;
   Image img(w, h);
   Image letters(w, h);
   paintBandedLettering(letters, name, 12, 8, scale, hex(0xfff070), hex(0xffb020), hex(0xe84818));
@@ -100,7 +100,6 @@ Image logo() {
   img.draw(slanted, 0, 0);
   // A strike underline.
   bevelRect(img, 14, h - 9, w - 30, 5, rampOf(hex(0xd02828)));
-  paintLettering(img, "STREETS", w - 30 - letteringWidth("STREETS", 1) + 12, h - 8, 1, hex(0xfff0d0));
   return img;
 }
 
@@ -278,7 +277,7 @@ std::vector<NamedImage> drawInterfaceFrames() {
       {"box-pause.png", board(260, 220, hex(0x3aa0e8), "PAUSED")},
       {"box-option.png", board(300, 180, hex(0x3aa0e8), "OPTIONS")},
       {"box-confirm.png", board(320, 140, hex(0xe8703a))},
-      {"box-share.png", board(320, 240, hex(0x3ac880), "SHARE")},
+      {"box-share.png", board(320, 240, hex(0x3ac880))},
       {"box-chapter.png", chapterBox(false)},
       {"box-chapter-lock.png", chapterBox(true)},
   };

@@ -206,24 +206,27 @@ std::vector<KeyPose> hitLowPoses(Style style) {
 }
 
 std::vector<KeyPose> knockOutPoses(Style style) {
+  // Thrown backwards: tipped, airborne, a bounce off the ground, then flat on the back.
   Pose a = stance(style);
-  a.rotation = 30, a.lean = -10, a.upperF = -80, a.foreF = -40, a.upperB = -100, a.foreB = -60, a.thighF = 40, a.shinF = 10;
+  a.rotation = 30, a.lean = -10, a.upperF = 120, a.foreF = 150, a.upperB = 100, a.foreB = 130, a.thighF = 40, a.shinF = 10;
   a.lift = 4, a.face = FaceMode::Hurt, a.hipX = 2;
   Pose b = a;
-  b.rotation = 70, b.lift = 6, b.thighF = 60, b.shinF = 30, b.thighB = 20, b.shinB = -10, b.hipX = 4;
+  b.rotation = 65, b.lift = 7, b.thighF = 55, b.shinF = 35, b.thighB = 25, b.shinB = 0, b.hipX = 4;
+  b.upperF = 150, b.foreF = 170;
   Pose c = b;
-  c.rotation = 88, c.lift = 2, c.upperF = -150, c.foreF = -120, c.thighF = 30, c.shinF = 20, c.face = FaceMode::Out, c.hipX = 6;
+  c.rotation = 86, c.lift = 3, c.upperF = 150, c.foreF = 160, c.upperB = 60, c.foreB = 85, c.thighF = 30, c.shinF = 45;
+  c.thighB = 10, c.shinB = 25, c.face = FaceMode::Out, c.hipX = 6;
   Pose d = c;
-  d.lift = 0, d.rotation = 90, d.upperF = -120, d.foreF = -100, d.upperB = -160, d.foreB = -170, d.thighF = 12, d.shinF = 6;
-  d.thighB = -4, d.shinB = -2, d.lean = 0, d.headTilt = 0;
-  (void)style;
+  d.rotation = 90, d.lift = 0, d.upperF = 168, d.foreF = 176, d.upperB = 12, d.foreB = 28, d.thighF = 8, d.shinF = 4;
+  d.thighB = -3, d.shinB = -2, d.lean = 0, d.headTilt = 0;
   return {{a, 1}, {b, 1}, {c, 1}, {d, 3}};
 }
 
 std::vector<KeyPose> getUpPoses(Style style) {
   Pose a = stance(style);
-  a.rotation = 55, a.upperF = -30, a.foreF = 10, a.upperB = -150, a.foreB = -180, a.thighF = 70, a.shinF = 20, a.thighB = 50,
-  a.shinB = 10, a.hipX = 4;
+  // Propped up on an elbow, then on one knee, then crouched.
+  a.rotation = 60, a.upperF = -40, a.foreF = 30, a.upperB = -60, a.foreB = -10, a.thighF = 60, a.shinF = 30, a.thighB = 40,
+  a.shinB = 20, a.hipX = 4, a.headTilt = 20;
   Pose b = stance(style);
   b.thighF = 80, b.shinF = 0, b.thighB = 100, b.shinB = 175, b.lean = 20, b.upperF = 40, b.foreF = 20, b.hipX = 1;
   Pose c = crouch(stance(style), 25);
@@ -235,7 +238,7 @@ std::vector<KeyPose> diePoses(Style style) {
   std::vector<KeyPose> ko = knockOutPoses(style);
   Pose a = ko.back().pose;
   Pose b = a;
-  b.upperF = -100, b.foreF = -60, b.thighF = 20, b.shinF = 12;
+  b.upperF = 140, b.foreF = 110, b.thighF = 20, b.shinF = 30;
   return {{a, 3}, {b, 1}};
 }
 

@@ -142,16 +142,24 @@ void glassTower(Image& img, int x, int w, Dice& d) {
 }
 
 void lobby(Image& img, int x, int w, Dice& d) {
-  const int top = 20 + d.range(0, 10);
+  const int top = 6 + d.range(0, 12);
   bevelRect(img, x, top, w, kPavementTop - top, ramp(0xd8d4cc));
-  img.fillRect(x, top + 10, w, 2, hex(0xa8a49c));
-  windows(img, x + 4, top + 3, x + w - 4, top + 9, 6, 4, 3, 2, hex(0x6a9ac8), hex(0x8a8680), hex(0xfff4c0), d, 9);
+  windows(img, x + 4, top + 4, kPavementTop - 30 > top + 8 ? x + w - 4 : x + 4, kPavementTop - 32, 5, 5, 3, 3, hex(0x7aaad8),
+          hex(0xb8b4ac), hex(0xfff4c0), d, 12);
+  img.fillRect(x, kPavementTop - 30, w, 2, hex(0xa8a49c));
   const int doorW = std::min(w - 10, 34);
   const int dx = x + (w - doorW) / 2;
-  bevelRect(img, dx, kPavementTop - 26, doorW, 26, ramp(0x6a9ac8));
-  for (int i = 0; i < doorW; i += 8) img.fillRect(dx + i, kPavementTop - 26, 1, 26, hex(0x3a3a44));
-  sign(img, x + w / 2, top + 14, "CORP", hex(0x2a3a5a), hex(0xf0f0f0));
+  bevelRect(img, dx, kPavementTop - 24, doorW, 24, ramp(0x6a9ac8));
+  for (int i = 0; i < doorW; i += 8) img.fillRect(dx + i, kPavementTop - 24, 1, 24, hex(0x3a3a44));
+  line(img, {dx + 2.f, kPavementTop - 4.f}, {dx + 12.f, kPavementTop - 22.f}, hex(0xc8e4f8));
+  sign(img, x + w / 2, kPavementTop - 40, "CORP", hex(0x2a3a5a), hex(0xf0f0f0));
   img.fillRect(dx - 3, kPavementTop - 3, doorW + 6, 3, hex(0x9a948c));
+  // Potted shrubs either side of the entrance.
+  for (int px : {dx - 8, dx + doorW + 3}) {
+    bevelRect(img, px, kPavementTop - 6, 6, 6, ramp(0x8a6a4a));
+    flatEllipse(img, {px + 3.f, kPavementTop - 9.f}, 4, 4, hex(0x3a8a3a));
+    img.set(px + 2, kPavementTop - 11, hex(0x6aba5a));
+  }
 }
 
 void golfShop(Image& img, int x, int w, Dice& d) {
@@ -337,31 +345,103 @@ const ChapterPlan& planOf(int chapter) {
   return kPlans[std::clamp(chapter, 1, 5) - 1];
 }
 
-void pavement(Image& img, const Scheme& s, int chapter) {
+// The ground the fight happens on: pavement slabs, then the kerb and the road, each chapter in its
+// own material; the agency's floors are a rooftop, a server hall and a dojo instead.
+void pavement(Image& img, const Scheme& s, int chapter, int place) {
   const int kerbTop = 132;
-  for (int y = kPavementTop; y < kerbTop; ++y)
-    for (int x = 0; x < img.width(); ++x) {
+  const int w = img.width();
+  for (int y = kPavementTop; y < kStreetHeight; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int ry = y - kPavementTop;
       Rgba c = s.pavement;
-      const bool joint = (y - kPavementTop) % 12 == 0 || (x + ((y - kPavementTop) / 12) * 8) % 16 == 0;
+      bool joint = false;
+      switch (chapter) {
+        case 1:  // wide pale slabs
+          joint = ry % 14 == 0 || (x + (ry / 14) * 12) % 24 == 0;
+          break;
+        case 2:  // herringbone-ish pavers
+          joint = ry % 6 == 0 || (x + (ry / 6) * 5) % 10 == 0;
+          break;
+        case 3:  // poured concrete with expansion joints
+          joint = ry % 20 == 0 || x % 48 == 0;
+          break;
+        case 4:  // cobbles
+          joint = hashNoise(x / 4 + (ry / 4) * 7, ry / 4, 5) < 0.2f || ry % 4 == 0 || (x + (ry / 4) * 2) % 5 == 0;
+          break;
+        default:
+          if (place == 3) joint = x % 18 == 0 || (ry % 30 == 0 && x % 36 < 18);  // dojo planks
+          else joint = ry % 16 == 0 || x % 16 == 0;                              // floor plates
+          break;
+      }
       if (joint) c = s.pavementJoint;
-      else if (hashNoise(x, y, chapter) < 0.06f) c = adjust(s.pavement, 0.92f, 1.f, 0);
+      else if (hashNoise(x, y, chapter) < 0.05f) c = adjust(s.pavement, 0.9f, 1.f, 0);
+      else if (hashNoise(x, y, chapter + 9) < 0.03f) c = adjust(s.pavement, 1.08f, 1.f, 0);
+      if (chapter == 5 && place == 3) c = joint ? hex(0x6a4428) : (x / 18) % 2 ? hex(0xb8844c) : hex(0xa87440);
+      if (chapter == 5 && place == 2 && joint && ((x + ry) / 8) % 6 == 0) c = hex(0x2a8090);
       img.set(x, y, c);
     }
-  img.fillRect(0, kPavementTop, img.width(), 2, adjust(s.pavementJoint, 0.8f, 1.f, 0));
-  // Kerb: hazard stripes by the water, a plain light edge elsewhere.
-  for (int x = 0; x < img.width(); ++x)
+  // The buildings' shadow on the pavement's top edge.
+  for (int y = kPavementTop; y < kPavementTop + 3; ++y)
+    for (int x = 0; x < w; ++x) img.set(x, y, adjust(img.get(x, y), 0.72f - 0.08f * (kPavementTop + 2 - y), 1.f, -6));
+  // Kerb.
+  for (int x = 0; x < w; ++x)
     for (int y = kerbTop; y < kerbTop + 4; ++y) {
       Rgba c = s.kerb;
       if (chapter == 3 && ((x + y) / 4) % 2) c = hex(0x2a2a2a);
+      if (chapter == 5 && place == 3) c = hex(0x4a2c18);
+      if (y == kerbTop) c = mix(c, hex(0xffffff), 0.3f);
       if (y == kerbTop + 3) c = adjust(c, 0.6f, 1.f, 0);
       img.set(x, y, c);
     }
+  // Road (or the far side of the floor).
   for (int y = kerbTop + 4; y < kStreetHeight; ++y)
-    for (int x = 0; x < img.width(); ++x)
-      img.set(x, y, hashNoise(x, y, 3) < 0.08f ? adjust(s.road, 1.2f, 1.f, 0) : s.road);
-  for (int x = 8; x < img.width(); x += 40) img.fillRect(x, 148, 20, 3, s.marking);
-  if (chapter == 5)
-    for (int x = 0; x < img.width(); x += 24) img.fillRect(x, kPavementTop + 2, 1, kerbTop - kPavementTop - 2, hex(0x2a5a66));
+    for (int x = 0; x < w; ++x) {
+      Rgba c = hashNoise(x, y, 3) < 0.08f ? adjust(s.road, 1.25f, 1.f, 0) : s.road;
+      if (chapter == 5 && place == 3) c = (x / 24 + (y - kerbTop) / 12) % 2 ? hex(0x9a9a5a) : hex(0x8a8a4c);  // tatami
+      img.set(x, y, c);
+    }
+  if (!(chapter == 5 && place != 1))
+    for (int x = 8; x < w; x += 40) img.fillRect(x, 148, 20, 3, s.marking);
+  Dice d(static_cast<std::uint32_t>(chapter * 37 + place));
+  // Details that make a long street less even: drains, manholes, stains and puddles.
+  for (int x = 40 + d.range(0, 60); x < w - 20; x += 90 + d.range(0, 120)) {
+    const int kind = d.range(0, 3);
+    if (chapter == 5) {
+      if (place == 1) {  // helipad circle with its letter
+        Image pad(w, kStreetHeight);
+        for (int yy = kPavementTop + 4; yy < kerbTop; ++yy)
+          for (int xx = x - 30; xx < x + 30; ++xx) {
+            const float nx = (xx - x) / 28.f, ny = (yy - 102) / 24.f, r = nx * nx + ny * ny;
+            if (r < 1.f && r > 0.8f) pad.set(xx, yy, hex(0xf0c420));
+          }
+        paintLettering(pad, "H", x - 7, 95, 3, hex(0xf0f0f0));
+        img.draw(pad, 0, 0);
+        x += 140;
+      } else if (place == 2) {
+        img.fillRect(x, kPavementTop + 20, 24, 16, hex(0x20262c));
+        for (int yy = kPavementTop + 22; yy < kPavementTop + 34; yy += 3) img.fillRect(x + 2, yy, 20, 1, hex(0x40e0f0, 160));
+      }
+      continue;
+    }
+    const int y = kPavementTop + 10 + d.range(0, 40);
+    if (kind == 0) {  // a drain grate by the kerb
+      img.fillRect(x, kerbTop - 5, 14, 4, hex(0x2a2a30));
+      for (int i = 1; i < 14; i += 2) img.fillRect(x + i, kerbTop - 4, 1, 2, hex(0x5a5a64));
+    } else if (kind == 1) {  // a manhole on the road
+      flatEllipse(img, {x + 0.f, 144}, 9, 4, adjust(s.road, 0.7f, 1.f, 0));
+      flatEllipse(img, {x + 0.f, 144}, 7, 3, adjust(s.road, 1.2f, 1.f, 0));
+      img.fillRect(x - 5, 144, 11, 1, adjust(s.road, 0.7f, 1.f, 0));
+    } else if (kind == 2 && (chapter == 2 || chapter == 4 || chapter == 3)) {  // a puddle catching the sky
+      flatEllipse(img, {x + 0.f, y + 0.f}, 10, 2.5f, mix(s.sky[1], s.pavementJoint, 0.6f));
+      flatEllipse(img, {x - 2.f, y - 0.5f}, 5, 1.f, mix(s.sky[2], s.pavementJoint, 0.4f));
+    } else {  // a crack or an oil stain
+      if (chapter == 3) flatEllipse(img, {x + 0.f, y + 0.f}, 7, 2.f, hex(0x3a3e3e, 200));
+      else {
+        line(img, {x + 0.f, y + 0.f}, {x + 5.f, y + 3.f}, s.pavementJoint);
+        line(img, {x + 5.f, y + 3.f}, {x + 11.f, y + 2.f}, s.pavementJoint);
+      }
+    }
+  }
 }
 
 // Lamps, hydrants, bins and benches at the foot of the buildings.
@@ -404,13 +484,15 @@ Image drawStreet(int chapter, int place, int width) {
   for (int x = dice.range(0, 10); x < width;) {
     const int w = dice.range(44, 96);
     Image piece(width, kStreetHeight);
-    const bool leads = dice.range(0, 2) != 0;
-    (leads ? lead : plan.filler)(piece, x, std::min(w, width - x + 20), dice);
+    // Half the blocks are the place's own landmark; the rest mix the chapter's other buildings.
+    const int pick = dice.range(0, 5);
+    const Painter& painter = pick < 3 ? lead : pick == 5 ? plan.filler : plan.lead[(place + pick) % 3];
+    painter(piece, x, std::min(w, width - x + 20), dice);
     outline(piece);
     img.draw(piece, 0, 0);
     x += w + dice.range(2, 10);
   }
-  pavement(img, s, chapter);
+  pavement(img, s, chapter, place);
   streetFurniture(img, chapter, dice);
   return img;
 }
@@ -430,7 +512,7 @@ Image drawArena(int chapter, int width) {
   plan.lead[0](piece, centre - 66, 132, dice);
   outline(piece);
   img.draw(piece, 0, 0);
-  pavement(img, s, chapter);
+  pavement(img, s, chapter, 1);
   // Arena marks: a ring painted on the ground where the fight happens.
   for (int x = 0; x < width; ++x) {
     const float nx = (x - centre) / (width * 0.42f);
