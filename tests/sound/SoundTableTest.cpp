@@ -24,6 +24,7 @@ class SoundTable : public ::testing::Test {
     game.fire(EVENT_OPEN_CHAPTERS);
     game.fireInt(EVENT_LEVEL_CHOSEN, 1);
     game.settle();
+    game.frames(150);  // the chosen level's own music comes in before the cases start
     game.sounds();
   }
 
