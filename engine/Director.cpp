@@ -17,6 +17,14 @@ Director& Director::getInstance() {
 
 Director::Director() = default;
 
+Director::~Director() {
+  dropScenes();
+  actionManager_.removeAllActions();
+  eventDispatcher_.removeAllEventListeners();
+  scheduler_.unscheduleAll();
+  renderer_ = nullptr;
+}
+
 // --- Geometry -----------------------------------------------------------------------------
 
 void Director::setFrameSize(Size pixels) {
@@ -162,7 +170,7 @@ void Director::render() {
   renderer.endFrame();
 }
 
-void Director::reset() {
+void Director::dropScenes() {
   Ptr<Scene> old = std::move(outgoing_);
   Ptr<Scene> running = std::move(running_);
   for (Scene* scene : {old.get(), running.get()}) {
@@ -170,8 +178,10 @@ void Director::reset() {
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
   }
-  old = nullptr;
-  running = nullptr;
+}
+
+void Director::reset() {
+  dropScenes();
   eventDispatcher_.removeAllEventListeners();
   Input::getInstance().cancelAllTouches();
   eventDispatcher_.setEnabled(true);

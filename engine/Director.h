@@ -85,6 +85,9 @@ class Director {
 
  private:
   Director();
+  // Takes the scenes down while the scheduler and the action manager still exist.
+  ~Director();
+  void dropScenes();
   void updateVisibleSize();
   void advanceTransition(float dt);
   void finishTransition();
