@@ -135,6 +135,8 @@ void ChapterScene::createStrip(float w, float h) {
 
   chapterLayer = UGLayerColor::create();
   chapterLayer->initWithColor(engine::Color4B(0, 0, 0, 0));
+  // The strip itself is transparent; its boxes are not.
+  chapterLayer->setCascadeOpacityEnabled(false);
   // An empty catalogue leaves an empty strip, which takes no touches.
   const float stripWidth = n > 0 ? (n - 1) * kPageSpacing + boxSize.width : 0;
   chapterLayer->setContentSize(engine::Size(stripWidth, h / 2));

@@ -44,6 +44,7 @@ TEST_F(Chapters, StripGeometryCentresTheFirstBox) {
   EXPECT_FLOAT_EQ(strip().y, 80);
   engine::Node* first = chapter()->getChapterLayer()->getChildren().front();
   EXPECT_FLOAT_EQ(strip().x + first->getPositionX(), 284);  // the middle of a 568-wide screen
+  EXPECT_EQ(first->getDisplayedOpacity(), 255);  // the transparent strip does not hide its boxes
 
   chapter()->updatePage(3);
   EXPECT_TRUE(chapter()->isAutoMoving());
