@@ -279,7 +279,7 @@ const Role kRoles[] = {
        l.hipR = 5.f, l.armR = 2.6f, l.handR = 2.6f, l.legR = 2.6f, l.headR = 5.f, l.hunch = 34, l.neck = 0;
        l.skin = hex(0x4a4450), l.shirt = l.sleeve = l.pants = hex(0x4a3022), l.shoes = hex(0x3a261a);
        l.chestPatch = hex(0x8a8a94), l.hat = Hat::Hood, l.hatColour = hex(0x4a3022), l.gloves = hex(0x3a3440);
-       l.footLen = 4, l.eyeColour = hex(0xf0d040);
+       l.footLen = 4, l.eyeColour = hex(0xf0d040), l.furry = true;
      }},
     {"fist_man", Build::Fighter, Style::Boxer, 64, 64,
      [](Look& l) {
@@ -317,7 +317,7 @@ const Role kRoles[] = {
      [](Look& l) {
        l.skin = hex(0x8aa87a), l.shirt = l.sleeve = hex(0xb4b4a2), l.tie = hex(0x7a1c1c), l.pants = hex(0x4a4a3c);
        l.hairStyle = Hair::Long, l.hair = hex(0x3a3a2c), l.eyes = Eyes::Glow, l.eyeColour = hex(0xe8e040);
-       l.longSleeves = false, l.shoes = hex(0x3a2a20), l.hunch = 6;
+       l.longSleeves = false, l.shoes = hex(0x3a2a20), l.hunch = 6, l.torn = true;
      }},
     {"agent", Build::Fighter, Style::Quick, 64, 64,
      [](Look& l) {
@@ -357,7 +357,7 @@ const Role kRoles[] = {
        l.scale = 1.45f, l.skin = hex(0x9ab49a), l.shirt = l.sleeve = hex(0x4a3a58), l.pants = hex(0x382c44);
        l.cape = hex(0x52206a), l.hat = Hat::Crown, l.eyes = Eyes::Glow, l.eyeColour = hex(0xff4040);
        l.hairStyle = Hair::Long, l.hair = hex(0x4a4658), l.upperArm = 8.5f, l.foreArm = 8.5f, l.longSleeves = false;
-       l.shoes = hex(0x2a2030), l.hunch = 8, l.headR = 5.f;
+       l.shoes = hex(0x2a2030), l.hunch = 8, l.headR = 5.f, l.torn = true;
      }},
     {"boss5", Build::Boss5, Style::Quick, 104, 96,
      [](Look& l) {

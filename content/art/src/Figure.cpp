@@ -470,6 +470,10 @@ void drawTorso(Image& layer, const Look& look, const Skeleton& k) {
     detail.set(static_cast<int>(b.x), static_cast<int>(b.y) + 1, adjust(look.badge, 0.7f, 1.f, 0));
   }
   if (present(look.belt)) flatCapsule(detail, k.hip - k.front * (8.f * s), k.hip + k.front * (8.f * s), 0.7f * s, 0.7f * s, look.belt);
+  if (look.torn)
+    for (int y = 0; y < detail.height(); ++y)
+      for (int x = 0; x < detail.width(); ++x)
+        if (hashNoise(x / 2, y / 2, 13) < 0.14f) detail.set(x, y, hashNoise(x, y, 14) < 0.5f ? rampOf(look.skin).mid : rampOf(look.skin).dark);
   overlay(layer, detail);
 }
 
@@ -499,6 +503,15 @@ Image drawFigure(const Look& look, const Pose& pose, int w, int h) {
   auto compose = [&](const std::function<void(Image&)>& paint) {
     Image layer(w, h);
     paint(layer);
+    if (look.furry)
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Rgba c = layer.get(x, y);
+          if (c.a == 0) continue;
+          const float n = hashNoise(x, y, 29);
+          if (n < 0.22f) layer.set(x, y, adjust(c, 0.82f, 1.f, -4));
+          else if (n > 0.9f) layer.set(x, y, adjust(c, 1.15f, 0.95f, 4));
+        }
     outline(layer, true);
     out.draw(layer, 0, 0);
   };

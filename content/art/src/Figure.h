@@ -36,6 +36,8 @@ struct Look {
   Rgba badge{}, tie{}, bands{}, stripes{}, camo{}, strap{}, tattoo{}, chestPatch{}, coat{}, cape{}, mask{};
   float coatLength = 0.f;
   bool whiteFace = false, beard = false, shield = false;
+  bool torn = false;   // ripped clothes showing skin
+  bool furry = false;  // speckled fur instead of smooth cloth
   Rgba shieldColour = hex(0x2c3440);
   Weapon weapon = Weapon::None;
   Rgba weaponColour = hex(0x2a2a30);

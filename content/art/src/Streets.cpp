@@ -527,29 +527,34 @@ Image drawArena(int chapter, int width) {
 
 Image drawTitlePicture(int width, int height) {
   const int w = width / 2, h = height / 2;
-  Image street = drawStreet(2, 1, w);
-  Image img = street.cropped(0, 0, w, h);
-  // The hero in the middle, squared up to a crowd of the street's regulars.
+  Image img = drawStreet(2, 2, w).cropped(0, 0, w, h);
+  // Dim the street so the logo and the buttons stand out, keeping its dusk colours.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.set(x, y, mix(img.get(x, y), hex(0x1a1030), y < kPavementTop ? 0.45f : 0.35f));
+  // The hero on the right, squared up to the crowd coming from the left.
   Look hero;
   hero.skin = hex(0xf2b486), hero.hair = hex(0x6a3418), hero.hairStyle = Hair::Spiky;
   hero.shirt = hero.sleeve = hex(0xf8f8f2), hero.longSleeves = false, hero.pants = hex(0x3868c0);
   hero.shoes = hex(0xd83028), hero.gloves = hex(0xd83030), hero.hat = Hat::Headband, hero.hatColour = hex(0xe82828);
-  hero.scale = 1.6f;
+  hero.belt = hex(0x5a3a20), hero.scale = 1.9f;
   Pose stance;
   stance.thighF = 22, stance.shinF = 2, stance.thighB = -20, stance.shinB = -10, stance.upperF = 25, stance.foreF = 150;
   stance.upperB = 5, stance.foreB = 145, stance.lean = 8;
-  img.draw(drawFigure(hero, stance, 100, 100), w / 2 - 70, h - 104);
   Look thug;
   thug.shirt = thug.sleeve = hex(0x2c3c74), thug.pants = hex(0x1c2448), thug.hat = Hat::Cap, thug.hatColour = hex(0x24306a);
-  thug.scale = 1.4f;
+  thug.badge = hex(0xf0c840), thug.scale = 1.5f;
   Pose menace = stance;
   menace.upperF = 20, menace.foreF = 60, menace.lean = 4;
-  Image enemy = drawFigure(thug, menace, 90, 90).flippedX();
-  img.draw(enemy, w / 2 + 40, h - 96);
   Look big = thug;
   big.shirt = hex(0xf0f0f0), big.sleeve = big.coat = big.pants = hex(0x1a1a20), big.tie = hex(0x101014), big.hat = Hat::None;
   big.hairStyle = Hair::Bald, big.eyes = Eyes::Sunglasses, big.scale = 1.7f, big.chestR = 6.f, big.skin = hex(0x8a5a3a);
-  img.draw(drawFigure(big, menace, 110, 110).flippedX(), w / 2 + 80, h - 112);
+  big.badge = Rgba{};
+  Look cop = thug;
+  cop.shirt = cop.sleeve = hex(0x5a8ad4), cop.hat = Hat::PoliceCap, cop.hatTrim = hex(0xf0c840), cop.weapon = Weapon::Baton;
+  img.draw(drawFigure(big, menace, 110, 110), 40, h - 112);
+  img.draw(drawFigure(thug, menace, 90, 90), 82, h - 94);
+  img.draw(drawFigure(cop, menace, 90, 90), 4, h - 92);
+  img.draw(drawFigure(hero, stance, 120, 120).flippedX(), w / 2 + 8, h - 122);
   return img.scaled(2);
 }
 
