@@ -155,6 +155,12 @@ TEST_F(Routing, SharePayloadHasFiveFieldsAndMarksTheShare) {
   EXPECT_EQ(game.shell(), (std::vector<std::string>{":openRate:"}));
 }
 
+TEST_F(Routing, TwitterShareAloneOpensShareGatedLevels) {
+  game.fire(EVENT_SHARE_TWITTER);
+  EXPECT_TRUE(game.model()->getSavedData()->isSharedSocial());
+  EXPECT_EQ(game.files.savedText(), "1$1$1$1$-1");
+}
+
 TEST_F(Routing, OptionTogglesStoreAndSave) {
   struct Case {
     int code;

@@ -4,6 +4,8 @@
 
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/MenuItem.h"
 #include "game/app/EventCodes.h"
 #include "game/model/GameModel.h"
@@ -119,6 +121,29 @@ TEST_F(Chapters, LockedAndShareGatedBoxes) {
   const float before = strip().x;
   drag(centre(), centre() - engine::Vec2(200, 0));
   EXPECT_FLOAT_EQ(strip().x, before);
+}
+
+TEST_F(Chapters, ShareMessageWrapsInsideTheBoardUnderItsTop) {
+  enter(20, "20$1$1$0$-1", {1});
+  tapAt(centre());
+  ShareLayer* share = chapter()->getShareLayer();
+  ASSERT_TRUE(share->isVisible());
+  auto* label = static_cast<engine::Label*>(share->getNamedNode("labelshare"));
+  const engine::Size board = share->getBoardSize();  // 320 x 240
+  EXPECT_EQ(label->getString(), "IF YOU LIKE THIS GAME, PLEASE SHARE WITH YOUR FRIENDS. THANKS!");
+  EXPECT_FLOAT_EQ(label->getDimensions().width, board.width - 20);
+  EXPECT_GT(label->getLines().size(), 1u);
+  EXPECT_FLOAT_EQ(label->getPositionY() + label->getContentSize().height / 2, board.height - 12);
+  EXPECT_FLOAT_EQ(label->getPositionX(), (board.width - 20) / 2 + 20);
+
+  // Buttons work once the board has arrived, and the board goes away again.
+  wait(0.5f);
+  tap(share->getShareFacebookButton());
+  EXPECT_EQ(game.log->codes.back(), EVENT_SHARE_FACEBOOK);
+  tap(share->getOkButton());
+  wait(0.6f);
+  EXPECT_FALSE(share->isVisible());
+  EXPECT_TRUE(static_cast<engine::MenuItem*>(chapter()->getNamedNode("buttonback"))->isEnabled());
 }
 
 TEST_F(Chapters, TouchesDuringASnapAreIgnored) {
