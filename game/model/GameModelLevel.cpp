@@ -19,6 +19,7 @@ void GameModel::loadAnimations() { AnimationCatalogue::load(animations); }
 
 // The new level's one reference is the model's.
 void GameModel::createLevel(int n) {
+  releaseLevel();  // every caller has released it already; never leak one that is left
   currentLevel = new Level(n);
   currentLevel->loadMap();
 }
