@@ -16,6 +16,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/ReleasePool.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/visuals/AnimationCatalogue.h"
 #include "game/visuals/AnimationFile.h"
@@ -170,6 +171,24 @@ TEST_F(BuiltArt, FramesThatGiveSizesHaveThem) {
         ASSERT_NE(frame, nullptr) << name;
         EXPECT_EQ(frame->getOriginalSize().height, 160.f) << name;
       }
+  }
+}
+
+// A trimmed frame keeps its place in the untrimmed picture through its offset; the game anchors
+// characters at the bottom centre of that picture, so a standing figure must reach its bottom.
+TEST_F(BuiltArt, StandingCharactersReachTheBottomOfTheirPictures) {
+  const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+  for (const char* key : {"player", "guard", "gorilla", "man_big", "boss1", "boss5", "biker", "forklift"}) {
+    const std::string name = std::string(key) + "_idle_1.png";
+    const engine::SpriteFrame* frame = cache.getSpriteFrameByName(name);
+    ASSERT_NE(frame, nullptr) << name;
+    const engine::Size source = frame->getOriginalSize();
+    const engine::Size size = frame->getRect().size;
+    // Offset: the rectangle's centre from the picture's centre, y up.
+    const float bottom = source.height / 2 - frame->getOffset().y - size.height / 2 + size.height;
+    EXPECT_NEAR(bottom, source.height, 0.01f) << name;
+    const float centre = source.width / 2 + frame->getOffset().x;
+    EXPECT_NEAR(centre, source.width / 2, source.width / 4) << name << " stands off its anchor";
   }
 }
 

@@ -363,7 +363,7 @@ const Role kRoles[] = {
      [](Look& l) {
        l.scale = 1.5f, l.thigh = 10.5f, l.shin = 10.5f, l.torso = 14, l.chestR = 5.2f, l.headR = 5.f;
        l.shirt = hex(0x1e1e26), l.sleeve = hex(0xf2f2f6), l.coat = hex(0xf2f2f6), l.tie = hex(0xc01c24);
-       l.pants = hex(0xe8e8ee), l.eyes = Eyes::Sunglasses, l.hairStyle = Hair::Slick, l.hair = hex(0xd8dce4);
+       l.pants = hex(0xe8e8ee), l.eyes = Eyes::Sunglasses, l.hairStyle = Hair::Slick, l.hair = hex(0x2a2630);
        l.shoes = hex(0xf4f4f8), l.weapon = Weapon::Pistol, l.weaponColour = hex(0xc0c4cc);
      }},
     {"baseball_pitcher", Build::Extra, Style::Mime, 64, 64,

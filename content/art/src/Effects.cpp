@@ -185,6 +185,8 @@ Kind drawEffects() {
   // The projectiles' own clips come first: a shot's first picture is the file's first frame.
   fx.clips.push_back(Clip{"bullet", 12, {{"fx_bullet_1.png", bullet(0), 1}, {"fx_bullet_2.png", bullet(1), 1}}});
   fx.clips.push_back(Clip{"eye_laser", 16, {{"fx_eye_laser_1.png", laser(0), 1}, {"fx_eye_laser_2.png", laser(1), 1}}});
+  // A shot is put in "idle" before its shooter picks its kind's state.
+  fx.clips.push_back(Clip{"idle", 1, {frameRef("fx_bullet_1.png")}});
   Clip flash{"hit_flash2", 10, {}}, sparks{"hit_flash", 10, {}}, splash{"blood", 24, {}}, dizzy{"stars", 10, {}};
   Clip boom{"explosion", 10, {}}, ground{"ground_explosion", 10, {}}, wall{"wall_explosion", 10, {}};
   Clip glare{"eye_flash", 10, {}}, puff{"spawn", 10, {}}, shade{"shadow", 1, {}};

@@ -85,7 +85,7 @@ Skeleton buildSkeleton(const Look& look, const Pose& pose, int w, int h) {
   low(k.head, look.headR * s);
   low(k.handF, look.handR * s);
   low(k.handB, look.handR * s);
-  const float ground = static_cast<float>(h) - 1.5f;
+  const float ground = static_cast<float>(h) - 0.5f;
   const Vec shift{w * 0.5f + pose.hipX * s, pose.grounded ? ground - pose.lift - lowest : ground - pose.lift};
   for (Vec* p : all) *p = *p + shift;
   return k;

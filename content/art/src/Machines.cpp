@@ -41,8 +41,8 @@ Image bikeFrame(const Look& rider, Pose pose, int frame, float bob) {
   const int w = 96, h = 60;
   Image img(w, h);
   const float turn = frame * kPi / 6;
-  wheel(img, {20, 49}, 9.5f, turn);
-  wheel(img, {76, 49}, 9.5f, turn);
+  wheel(img, {20, 50}, 9.f, turn);
+  wheel(img, {76, 50}, 9.f, turn);
   Image body(w, h);
   const Ramp red = rampOf(hex(0xd42424)), chrome = rampOf(hex(0xc8ccd4)), black = rampOf(hex(0x202024));
   capsule(body, {20, 49}, {40, 42}, 1.6f, 1.6f, chrome);           // swing arm
@@ -128,8 +128,8 @@ Image forkliftFrame(const Look& driver, const Pose& pose, int frame, float forkL
   body.set(14, static_cast<int>(40 + bob), hex(0xff7020));
   outline(body, true);
   img.draw(body, 0, 0);
-  wheel(img, {24, 61}, 9.f, frame * kPi / 5);
-  wheel(img, {60, 61}, 9.f, frame * kPi / 5);
+  wheel(img, {24, 62}, 9.f, frame * kPi / 5);
+  wheel(img, {60, 62}, 9.f, frame * kPi / 5);
   return img;
 }
 
