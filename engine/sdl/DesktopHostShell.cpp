@@ -10,8 +10,11 @@ namespace sdl {
 
 std::string DesktopHostShell::noticeFor(const std::string& command) {
   auto starts = [&](const char* prefix) { return command.rfind(prefix, 0) == 0; };
-  if (starts(":rate:") || starts(":openRate:")) return "Thanks for rating Brawlvex!";
-  if (starts(":shareTwitter:") || command.find(":break:") != std::string::npos) return "Shared. Thanks!";
+  // The phone app would open a store page or a share sheet; the desktop only says so.
+  if (starts(":rate:")) return "Enjoying Brawlvex? Rate it on your phone's store!";
+  if (starts(":openRate:")) return "Rating opens the store page on phones";
+  if (starts(":shareTwitter:")) return "Sharing opens on phones";
+  if (command.find(":break:") != std::string::npos) return "Score shared (kept on this computer)";
   return "";
 }
 

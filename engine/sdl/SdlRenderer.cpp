@@ -237,10 +237,11 @@ void SdlRenderer::composite(int scale, const std::string& notice) {
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, target_, nullptr, &viewport_);
   if (notice.empty()) return;
-  int size = std::max(12, h / 20);
+  int size = std::max(12, h / 28);
   const TextEntry* entry = textFor(notice, Label::defaultFontPath(), size);
   if (!entry) return;
-  SDL_Rect text{viewport_.x + (w - entry->width) / 2, viewport_.y + h - entry->height * 2, entry->width, entry->height};
+  SDL_Rect text{viewport_.x + (w - entry->width) / 2, viewport_.y + h - entry->height - size / 2, entry->width,
+                entry->height};
   SDL_Rect box{text.x - size / 2, text.y - size / 4, text.w + size, text.h + size / 2};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 180);
