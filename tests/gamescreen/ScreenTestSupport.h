@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,19 @@ class HostScene : public AbstractScene {
   HostScene() = default;
 };
 
-// A fresh directory for the files the game copies and writes, so tests never touch the user's.
+// A fresh directory for the files the game copies and writes, so tests never touch the user's;
+// it goes when the test program ends.
 inline std::string makeWritableDirectory() {
+  static std::string made;
   char pattern[] = "/tmp/brawlvex-screens-XXXXXX";
   const char* dir = mkdtemp(pattern);
-  return dir ? std::string(dir) + "/" : std::string("./");
+  if (!dir) return "./";
+  made = dir;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+  });
+  return made + "/";
 }
 
 // Resets the director to a clean wide screen and tells the game model its size. The model is
