@@ -1,5 +1,6 @@
 #include "game/runner/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,9 +19,15 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Where a punch lands: the hero's range (half a body wide) sits beside him, so an enemy whose
 // centre is about this far ahead on the same row is hit.
-constexpr float kStrikeDistance = 52;
-constexpr float kStrikeSlackX = 14;
-constexpr float kRowSlack = 7;
+constexpr float kStrikeDistance = 45;
+constexpr float kReachBehind = -25;
+constexpr float kReachAhead = 70;
+constexpr float kRowSlack = 8;
+constexpr float kHeroHalfWidth = 40;
+constexpr float kLureRow = 45;
+constexpr float kLureDistance = 220;
+constexpr float kFarAway = 5000;
+constexpr float kHeroHalfHeight = 10;
 constexpr float kBandMiddle = 114;
 constexpr float kBandTop = 166;
 constexpr float kBandBottom = 62;
@@ -28,12 +35,24 @@ constexpr float kBandBottom = 62;
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
 constexpr float kDodgeStep = 60;
-constexpr long kPunchEvery = 3;  // frames between presses: the combo chains, the trace stays lean
+constexpr float kSwingReach = 110;
+constexpr long kPunchEvery = 3;
+constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
 bool isDriveType(const std::string& type) { return type == "forklift" || type == "biker"; }
 
-bool canBeHit(const Zombie& z) {
-  return z.isCalled() && !z.isDeleted() && z.getHP() > 0 && !(z.isKnockOut() && z.getHP() <= 0);
+// A boss fights from the start; street enemies and creeps only once called.
+bool canBeHit(const Zombie& z, bool boss) {
+  return (boss || z.isCalled()) && !z.isDeleted() && z.getHP() > 0;
+}
+
+// The name of the state an object's "char" face runs.
+std::string stateOf(const Obj& object) {
+  const Face* face = object.getFace("char");
+  if (!face || !face->getState()) return "";
+  for (const auto& [name, action] : face->getStates())
+    if (action.get() == face->getState()) return name;
+  return "";
 }
 
 float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
@@ -46,6 +65,13 @@ std::vector<ScriptedInput> AutoPlayer::decide(long frame) {
   GameModel* model = GameModel::getInstance();
   Level* level = model->getCurrentLevel();
   const Man* man = level ? level->getMan() : nullptr;
+  if (model->getGameState() == GAME_STATE_PAUSED) {
+    // The pause board (shown with an advertisement, too): its resume button, after a moment.
+    release();
+    if (++pausedFrames_ % kResumeAfter == 0) fire(EVENT_RESUME);
+    return out_;
+  }
+  pausedFrames_ = 0;
   const bool playing = model->getGameState() == GAME_STATE_PLAYING;
   if (!playing || !man || man->isAppear() || man->isDisappear() || man->isDead()) {
     release();
@@ -68,7 +94,7 @@ void AutoPlayer::play(Level& level, const Man& man) {
   }
   const Target target = chooseTarget(level, man);
   if (target.enemy) {
-    attack(man, target);
+    attack(level, man, target);
   } else {
     walkOn(level, man);
   }
@@ -100,6 +126,17 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) const {
       threatY = z->getPosition().y;
     }
   }
+  // A fighter swinging at the hero from in front: out of its row before the blow lands.
+  auto swingsAtHero = [&at](const Zombie* z, bool boss) {
+    if (!z || !z->getBody() || !canBeHit(*z, boss) || stateOf(*z) != "attack") return false;
+    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
+    return ahead > -10 && ahead < kSwingReach && std::fabs(z->getPosition().y - at.y) < kDangerRow;
+  };
+  for (const Zombie* z : *level.getZombies())
+    if (swingsAtHero(z, false)) threatened = true, threatY = z->getPosition().y;
+  for (const Zombie* z : *level.getBossCreep())
+    if (swingsAtHero(z, false)) threatened = true, threatY = z->getPosition().y;
+  if (swingsAtHero(level.getBoss(), true)) threatened = true, threatY = level.getBoss()->getPosition().y;
   if (!threatened) return false;
   // Away from the danger's row, towards the side of the band with more room.
   const bool up = threatY <= at.y ? at.y + kDodgeStep < kBandTop : at.y - kDodgeStep < kBandBottom;
@@ -111,41 +148,64 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
   const engine::Vec2 at = man.getPosition();
   Target best;
   float bestCost = std::numeric_limits<float>::max();
-  auto consider = [&](const Zombie* z) {
-    if (!z || !canBeHit(*z) || isDriveType(z->getType())) return;
+  auto consider = [&](const Zombie* z, bool boss) {
+    if (!z || !canBeHit(*z, boss) || isDriveType(z->getType())) return;
     const engine::Vec2 p = z->getPosition();
-    // Rows cost more than steps along the street: lining up is the slow part.
-    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y);
+    // Rows cost more than steps along the street: lining up is the slow part. Whoever stands
+    // beyond the street's end comes last.
+    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(level, p) ? kFarAway : 0);
     if (cost < bestCost) {
       bestCost = cost;
       best.enemy = z;
       best.position = p;
     }
   };
-  for (const Zombie* z : *level.getZombies()) consider(z);
-  consider(level.getBoss());
-  for (const Zombie* z : *level.getBossCreep()) consider(z);
+  for (const Zombie* z : *level.getZombies()) consider(z, false);
+  consider(level.getBoss(), true);
+  for (const Zombie* z : *level.getBossCreep()) consider(z, false);
   return best;
 }
 
-void AutoPlayer::attack(const Man& man, const Target& target) {
+bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
+  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
+  const float right = level.getBlockRight() - kHeroHalfWidth;
+  return p.x - right > kReachAhead - 5 || left - p.x > kReachAhead - 5;
+}
+
+void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   const engine::Vec2 at = man.getPosition();
-  const bool fromLeft = at.x <= target.position.x;
-  const engine::Vec2 spot(target.position.x + (fromLeft ? -kStrikeDistance : kStrikeDistance), target.position.y);
-  const bool inRow = std::fabs(at.y - spot.y) < kRowSlack;
-  const bool inReach = std::fabs(at.x - spot.x) < kStrikeSlackX;
-  if (!(inRow && inReach)) {
-    steer(angleTo(at, spot));
-    return;
-  }
+  const float dx = target.position.x - at.x;
   const bool facingRight = !(man.getBody() && man.getBody()->isFlipX());
-  if (facingRight != fromLeft) {
-    // Facing follows the walk: a nudge towards the enemy turns the hero round.
-    steer(fromLeft ? 0.0f : kPi);
+  // The punch lands on a body that overlaps the range in front of the hero: from a little behind
+  // his centre to well ahead of it.
+  auto hitsAhead = [](float ahead) { return ahead > kReachBehind && ahead < kReachAhead; };
+  const bool inRow = std::fabs(target.position.y - at.y) < kRowSlack;
+  if (inRow && hitsAhead(facingRight ? dx : -dx)) {
+    release();
+    punch();
     return;
   }
-  release();
-  punch();
+  if (inRow && hitsAhead(facingRight ? -dx : dx)) {
+    // Facing follows the walk: a nudge towards the enemy turns the hero round.
+    steer(facingRight ? kPi : 0.0f);
+    return;
+  }
+  // Walk to the striking spot on the nearer side, or on the other when the street ends there.
+  const float halfBody = man.getBody() ? kHeroHalfWidth : 0;
+  const float left = level.getBlockLeft() + level.getAirX() + halfBody;
+  const float right = level.getBlockRight() - halfBody;
+  float spotX = target.position.x + (dx >= 0 ? -kStrikeDistance : kStrikeDistance);
+  if (spotX < left || spotX > right) spotX = target.position.x + (dx >= 0 ? kStrikeDistance : -kStrikeDistance);
+  const float low = level.getBlockDown() + kHeroHalfHeight + 1;
+  const float high = level.getBlockUp() - kHeroHalfHeight - 1;
+  float spotY = std::clamp(target.position.y, low, high);
+  // Out of reach beyond the street's end (a shooter keeping its distance): back off along the
+  // street and off its row, out of its own reach, so that it follows into the street.
+  if (outOfReach(level, target.position)) {
+    spotX = target.position.x > at.x ? right - kLureDistance : left + kLureDistance;
+    spotY = target.position.y + kLureRow <= high ? target.position.y + kLureRow : target.position.y - kLureRow;
+  }
+  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high))));
 }
 
 void AutoPlayer::walkOn(Level& level, const Man& man) {

@@ -29,7 +29,9 @@ class AutoPlayer {
   // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
   bool findDodge(Level& level, const Man& man, float& dodgeY) const;
   Target chooseTarget(Level& level, const Man& man) const;
-  void attack(const Man& man, const Target& target);
+  // Beyond where the hero may walk, with no strike possible from the edge.
+  bool outOfReach(Level& level, engine::Vec2 p) const;
+  void attack(Level& level, const Man& man, const Target& target);
   void walkOn(Level& level, const Man& man);
 
   void steer(float angle);
@@ -46,4 +48,5 @@ class AutoPlayer {
   // Progress watch: when the hero has not moved for a while although the bot steers, it jumps.
   engine::Vec2 lastPosition_;
   long stillFrames_ = 0;
+  long pausedFrames_ = 0;
 };
