@@ -3,6 +3,8 @@
 #include "game/content/ContentCheck.h"
 #include "game/content/ContentManifest.h"
 
+#include <stb_image.h>
+
 #include "engine/BitmapFont.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
@@ -21,6 +23,21 @@ const engine::Value* member(const engine::Value& dict, const char* key, engine::
   const engine::Value& value = dict[key];
   if (type == engine::Value::Type::Real) return value.isNumber() ? &value : nullptr;
   return value.getType() == type ? &value : nullptr;
+}
+
+// The game decodes images on first use and draws an undecodable one transparent: decode it
+// here, so that a damaged image is named instead of silently missing.
+bool decodes(const std::string& fullPath) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(fullPath.c_str(), &width, &height, &channels, 4);
+  stbi_image_free(pixels);
+  return pixels && width > 0 && height > 0;
+}
+
+std::string textureOf(const std::string& sheet, const engine::Value& root) {
+  const engine::Value& name = root["metadata"]["textureFileName"];
+  if (name.isString() && !name.asString().empty()) return name.asString();
+  return sheet.substr(0, sheet.rfind('.')) + ".png";
 }
 
 }  // namespace
@@ -51,8 +68,12 @@ void ContentCheck::checkSpriteSheets() {
       fault(sheet, "not a property list: " + error);
       continue;
     }
-    if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet, &error) || !error.empty())
+    if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet, &error) || !error.empty()) {
       fault(sheet, error.empty() ? "cannot be loaded" : error);
+      continue;
+    }
+    const std::string texture = textureOf(sheet, root);
+    if (!decodes(path(texture))) fault(sheet, "its image " + texture + " does not decode");
   }
 }
 
@@ -65,7 +86,7 @@ void ContentCheck::checkFrames() {
 void ContentCheck::checkImages() {
   for (const char* name : ContentManifest::images()) {
     std::string bytes;
-    if (read(name, bytes) && !engine::Texture::createFromFile(path(name))) fault(name, "not a PNG image");
+    if (read(name, bytes) && !decodes(path(name))) fault(name, "not a whole PNG image");
   }
 }
 
@@ -79,6 +100,8 @@ void ContentCheck::checkFonts() {
       fault(name, error.empty() ? "cannot be loaded" : error);
       continue;
     }
+    for (const std::string& page : font->getPageFiles())
+      if (!decodes(path(page))) fault(name, "its page " + page + " does not decode");
     for (unsigned c = kFirstPrintable; c <= kLastPrintable; ++c) {
       const engine::BitmapFont::Glyph* glyph = font->getGlyph(c);
       if (!glyph) {
