@@ -39,8 +39,11 @@ void Level::updateMan(float dt) {
     state = "run";
   }
 
-  // Bounds: never back past the screen's left edge, never past the open checkpoint's stop.
-  if (!hero.isAppear()) {
+  // Bounds: never back past the screen's left edge, never past the open checkpoint's stop. A fall
+  // runs its whole path first: pushed back every frame, it would never reach a point beyond an
+  // edge and the hero would lie there for good. The next frame's bounds put him back inside.
+  const bool falling = hero.isKnockOut() && !hero.getFallPositions()->empty();
+  if (!hero.isAppear() && !falling) {
     const Vec2 p = body.getPosition();
     const float w = body.getWidth();
     const float h = body.getHeight();

@@ -172,6 +172,33 @@ TEST_F(HeroTest, KnockOutFollowsThePathThenGetsUp) {
   EXPECT_EQ(l.getScore(), 0);
 }
 
+// Knocked down against an edge of the play area, the hero still falls along his whole path (a
+// fall pushed back by the bounds every frame would never end), then the bounds put him back.
+TEST_F(HeroTest, KnockOutAtAnEdgeOfThePlayAreaStillEnds) {
+  const struct {
+    Vec2 at;
+    bool facingLeft;
+    float insideX;  // where the bounds put him once he lies
+  } cases[] = {
+      {{40, 114}, false, 40},    // on the screen's left edge, falling left
+      {{760, 114}, true, 760},   // on the open checkpoint's stop, falling right
+      {{50, 114}, false, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.x);
+    loadWithHeroAt(1, c.at);
+    hero().getBody()->setFlipX(c.facingLeft);
+    hero().ko();
+    int frame = 0;
+    while (!hero().getFallPositions()->empty() && frame++ < 60) frames(1);
+    EXPECT_TRUE(hero().getFallPositions()->empty());
+    EXPECT_FLOAT_EQ(hero().getPosition().x, c.at.x + (c.facingLeft ? 37 : -37));
+    frames(100);
+    EXPECT_FALSE(hero().isKnockOut());
+    EXPECT_FLOAT_EQ(hero().getPosition().x, c.insideX);
+  }
+}
+
 TEST_F(HeroTest, DeadHeroStaysDown) {
   loadWithHeroAt(1, Vec2(300, 114));
   hero().setHP(0);
