@@ -71,8 +71,7 @@ bool GameSession::runHeadless(engine::HeadlessBackend& backend, std::string& err
 
 void GameSession::attach() {
   attached_ = true;
-  tap_ = new EventTap();
-  tap_->release();  // the Ptr holds the one reference
+  tap_ = new EventTap();  // handlers start in the frame's release pool; the Ptr keeps it
   app_->getController()->addHandler(tap_.get());
   if (options_.gallery) {
     app_->openGallery();
