@@ -192,6 +192,7 @@ TEST_F(BuiltArt, StandingCharactersReachTheBottomOfTheirPictures) {
   }
 }
 
+#ifdef BRAWLVEX_ART_TOOL
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -222,5 +223,6 @@ TEST(ArtTool, TwoRunsWriteTheSameBytes) {
     EXPECT_TRUE(bytes == second.at(name)) << name << " differs between runs";
   }
 }
+#endif
 
 }  // namespace
