@@ -225,6 +225,10 @@ TEST_F(EnemyTest, KnockedOutEnemyGetsUp) {
   EXPECT_TRUE(gotUp);
   EXPECT_FALSE(z.isKnockOut());
   EXPECT_FALSE(z.isDeleted());
+  // Back on the ground: no lift left from the fall, the shadow at full size.
+  EXPECT_EQ(z.getCurrentJumpHeight(), 0);
+  EXPECT_EQ(face->getOOVector(), Vec2(0, 0));
+  EXPECT_FLOAT_EQ(z.getFace("shadow")->getScaleX(), z.getBody()->getScaleX());
 }
 
 // A drive type crosses the screen, hurting the hero in every frame of overlap in which he can be
