@@ -235,7 +235,11 @@ TEST_F(Routing, ChooseLevelFiresTheLevelSelectionEvent) {
   ASSERT_TRUE(game.app->chooseLevel(5));
   EXPECT_EQ(game.sceneName(), "game");
   EXPECT_EQ(game.model()->getLevel(), 5);
-  EXPECT_EQ(game.log->codes.back(), EVENT_LEVEL_CHOSEN);
+  // The game scene forwards the model's level start: the level is remembered and saved.
+  const std::vector<int> tail(game.log->codes.end() - 2, game.log->codes.end());
+  EXPECT_EQ(tail, (std::vector<int>{EVENT_LEVEL_STARTED, EVENT_LEVEL_CHOSEN}));
+  EXPECT_EQ(game.files.savedText(), "1$1$1$0$5");
+  EXPECT_EQ(count(game.shell(), ":replay:"), 1);
 }
 
 }  // namespace
