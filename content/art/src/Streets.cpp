@@ -471,6 +471,67 @@ void streetFurniture(Image& img, int chapter, Dice& d) {
   }
 }
 
+// A parked car on the near side of the road, its wheels on row `ground`.
+void car(Image& img, int x, int ground, Rgba paint, bool wrecked) {
+  Image c(img.width(), img.height());
+  const Ramp body = rampOf(paint), glass = rampOf(hex(0x8ab8d8)), tyre = rampOf(hex(0x222228));
+  const float g = static_cast<float>(ground);
+  bevelPolygon(c, {{x + 0.f, g - 6}, {x + 2.f, g - 14}, {x + 12.f, g - 15}, {x + 18.f, g - 23}, {x + 36.f, g - 23},
+                   {x + 42.f, g - 15}, {x + 50.f, g - 14}, {x + 52.f, g - 6}},
+               body);
+  bevelPolygon(c, {{x + 15.f, g - 15}, {x + 20.f, g - 21}, {x + 26.f, g - 21}, {x + 26.f, g - 15}}, glass);
+  bevelPolygon(c, {{x + 28.f, g - 15}, {x + 28.f, g - 21}, {x + 35.f, g - 21}, {x + 39.f, g - 15}}, glass);
+  c.fillRect(x + 1, ground - 10, 3, 2, hex(0xff4030));
+  c.fillRect(x + 49, ground - 11, 3, 2, hex(0xfff0b0));
+  c.fillRect(x + 26, ground - 13, 3, 1, body.dark);
+  if (wrecked) {
+    line(c, {x + 20.f, g - 20}, {x + 24.f, g - 16}, hex(0x202024));
+    line(c, {x + 31.f, g - 19}, {x + 34.f, g - 17}, hex(0x202024));
+    for (int i = 0; i < 6; ++i) c.set(x + 5 + i * 8, ground - 8 + (i % 2), hex(0x8a4a2a));
+  }
+  ellipse(c, {x + 12.f, g - 4}, 4.5f, 4.5f, tyre);
+  ellipse(c, {x + 41.f, g - 4}, 4.5f, 4.5f, tyre);
+  c.set(x + 12, ground - 4, hex(0xa0a4ac)), c.set(x + 41, ground - 4, hex(0xa0a4ac));
+  outline(c, true);
+  img.draw(c, 0, 0);
+}
+
+// The zoo's truck, broken down with its cage open.
+void zooTruck(Image& img, int x, int ground) {
+  Image t(img.width(), img.height());
+  const float g = static_cast<float>(ground);
+  bevelRect(t, x, ground - 30, 56, 24, rampOf(hex(0xe8d8a8)));
+  for (int i = 0; i < 56; i += 8) t.fillRect(x + i, ground - 28, 1, 20, hex(0xa89868));
+  paintLettering(t, "ZOO", x + 18, ground - 24, 2, hex(0x2a8a3a));
+  t.fillRect(x + 44, ground - 28, 10, 20, hex(0x1a1a1a));
+  for (int i = 0; i < 4; ++i) t.fillRect(x + 45 + i * 3, ground - 28, 1, 20, hex(0x8a8a90));
+  bevelPolygon(t, {{x + 56.f, g - 6}, {x + 56.f, g - 22}, {x + 66.f, g - 22}, {x + 72.f, g - 14}, {x + 72.f, g - 6}},
+               rampOf(hex(0x3a8a4a)));
+  bevelRect(t, x + 58, ground - 20, 7, 6, rampOf(hex(0x8ab8d8)));
+  ellipse(t, {x + 12.f, g - 4}, 4.5f, 4.5f, rampOf(hex(0x222228)));
+  ellipse(t, {x + 62.f, g - 4}, 4.5f, 4.5f, rampOf(hex(0x222228)));
+  outline(t, true);
+  img.draw(t, 0, 0);
+  // Steam from the engine.
+  for (int i = 0; i < 3; ++i) flatEllipse(img, {x + 70.f + i * 3, g - 26.f - i * 6}, 3.f + i, 2.5f + i, hex(0xe8ecf0, 200));
+}
+
+void roadside(Image& img, int chapter, int place, Dice& d) {
+  const int ground = kStreetHeight - 3;
+  const Rgba paints[] = {hex(0xd83a2a), hex(0x2a6ad8), hex(0xe8c020), hex(0x3a9a5a), hex(0xe8e8ec), hex(0x303038)};
+  bool truck = chapter == 3 && place >= 2;
+  for (int x = 60 + d.range(0, 120); x < img.width() - 80; x += 160 + d.range(0, 220)) {
+    if (truck) {
+      zooTruck(img, x, ground);
+      truck = false;
+      continue;
+    }
+    if (chapter == 5) continue;
+    const Rgba paint = chapter == 2 && d.range(0, 2) == 0 ? hex(0xf0c020) : paints[d.range(0, 5)];
+    car(img, x, ground, chapter == 4 ? adjust(paint, 0.55f, 0.7f, -20) : paint, chapter == 4);
+  }
+}
+
 }  // namespace
 
 Image drawStreet(int chapter, int place, int width) {
@@ -494,6 +555,7 @@ Image drawStreet(int chapter, int place, int width) {
   }
   pavement(img, s, chapter, place);
   streetFurniture(img, chapter, dice);
+  roadside(img, chapter, place, dice);
   return img;
 }
 
