@@ -226,8 +226,8 @@ void SdlRenderer::composite(int scale, const std::string& notice) {
     h = targetHeight_ * fit;
   } else {  // smaller than the design size: shrink to fit
     float f = std::min(float(outW) / float(targetWidth_), float(outH) / float(targetHeight_));
-    w = std::max(1, int(float(targetWidth_) * f));
-    h = std::max(1, int(float(targetHeight_) * f));
+    w = std::max(1, int(std::lround(float(targetWidth_) * f)));
+    h = std::max(1, int(std::lround(float(targetHeight_) * f)));
   }
   viewport_ = SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
   if (w < outW || h < outH) {  // black bars around the frame

@@ -156,6 +156,34 @@ TEST_F(SdlBackendTest, FollowsTheWindowSizeAndWritesScreenshots) {
   std::remove(path.c_str());
 }
 
+TEST_F(SdlBackendTest, OddWindowSizesKeepWholePixelsAndMapBackToDesign) {
+  struct Case {
+    int window[2];
+    int scale;
+    SDL_Rect viewport;
+  };
+  const Case cases[] = {
+      {{1500, 700}, 0, {64, 30, 1372, 640}},  // 686 × 320 doubled, centred
+      {{1500, 700}, 1, {407, 190, 686, 320}},
+      {{960, 640}, 3, {0, 0, 960, 640}},     // 3 does not fit: the largest whole factor that does
+      {{400, 240}, 0, {0, 0, 400, 240}},     // smaller than the design size: shrunk to fit
+  };
+  for (const Case& c : cases) {
+    SDL_SetWindowSize(backend->getWindow(), c.window[0], c.window[1]);
+    Director::getInstance().setFrameSize(backend->getFrameSize());
+    frames(1);
+    backend->getRenderer().composite(c.scale, "");
+    SDL_Rect v = backend->getRenderer().getViewport();
+    EXPECT_EQ(std::vector<int>({v.x, v.y, v.w, v.h}),
+              std::vector<int>({c.viewport.x, c.viewport.y, c.viewport.w, c.viewport.h}))
+        << c.window[0] << "x" << c.window[1] << " scale " << c.scale;
+    Vec2 centre = backend->getRenderer().outputToDesign(Vec2(float(v.x + v.w / 2), float(v.y + v.h / 2)));
+    Size visible = Director::getInstance().getVisibleSize();
+    EXPECT_NEAR(centre.x, std::ceil(visible.width - 0.01f) / 2, 1);
+    EXPECT_NEAR(centre.y, 160, 1);
+  }
+}
+
 TEST_F(SdlBackendTest, MouseIsTouchZeroAndEscapeIsTheBackKey) {
   std::vector<std::string> heard;
   auto* touches = EventListenerTouchOneByOne::create();
@@ -220,6 +248,22 @@ TEST_F(SdlBackendTest, KeyboardAndControllerDriveTheControlPad) {
 
   EXPECT_EQ(pad, (std::vector<std::string>{"stick 0", "stick 45", "stick 90", "released", "press 0", "press 1",
                                            "stick 180", "released", "stick -90", "press 0"}));
+}
+
+TEST_F(SdlBackendTest, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
+  std::vector<int> keys;
+  auto* listener = EventListenerKeyboard::create();
+  listener->onKeyPressed = [&](KeyCode code, Event*) { keys.push_back(int(code)); };
+  Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, scene);
+  bool paused = false;
+  ControlPad::getInstance().onButtonPressed = [&](ControlPad::Button) { paused = true; };
+  ASSERT_FALSE(backend->isFullscreen());
+  backend->handleEvent(key(SDLK_F11, true));
+  EXPECT_TRUE(backend->isFullscreen());
+  backend->handleEvent(key(SDLK_RETURN, true, KMOD_LALT));
+  EXPECT_FALSE(backend->isFullscreen());
+  EXPECT_TRUE(keys.empty());
+  EXPECT_FALSE(paused);
 }
 
 TEST(SdlAudioPlayerTest, RunsSilentlyWhenMutedOrWithoutSounds) {
