@@ -1,12 +1,18 @@
 // A dense game-like frame drawn by the SDL backend's renderer (software renderer, offscreen video),
 // against a plain SDL loop that draws the same quads the same way: copies with flips into a
-// design-size target texture, scaled once to the window. The ratio is reported as a counter.
+// design-size target texture, scaled once to the window. Also the program's start-up to its first
+// title frame and its peak memory while a level is played.
 #include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -181,6 +187,42 @@ void BM_PlainSdlFrame(benchmark::State& state) {
   SDL_DestroyTexture(target);
 }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
+
+// Runs the windowed program (offscreen, muted) with `args`; returns its peak resident memory in KB.
+long runProgram(const std::vector<std::string>& args) {
+  pid_t child = fork();
+  if (child == 0) {
+    std::vector<std::string> all = {BRAWLVEX_BINARY, "--mute", "--data-dir", "/tmp/brawlvex-bench-data"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return usage.ru_maxrss;
+}
+
+// Process start to the first title frame on screen, and out again.
+void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
+  for (auto _ : state)
+    if (runProgram({"--frames", "1"}) < 0) state.SkipWithError("the program failed");
+}
+BENCHMARK(BM_StartUpToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Peak memory over a minute of the bot playing the first boss level (the busiest scene).
+void BM_PeakMemoryOfAPlayedLevel(benchmark::State& state) {
+  long peak = 0;
+  for (auto _ : state) peak = runProgram({"--level", "4", "--autoplay", "--frames", "3600"});
+  if (peak < 0) state.SkipWithError("the program failed");
+  state.counters["peakMB"] = double(peak) / 1024;
+}
+BENCHMARK(BM_PeakMemoryOfAPlayedLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
