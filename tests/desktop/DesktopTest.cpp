@@ -149,20 +149,25 @@ TEST_F(Desktop, ClicksInARealWindowStartLevelOne) {
   if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0)
     GTEST_SKIP() << "xvfb-run and xdotool are not installed";
   fs::path trace = dir / "trace.jsonl", script = dir / "click.sh";
-  std::ofstream(script) << "set -e\n"
-                        << "SDL_VIDEODRIVER=x11 \"" << BRAWLVEX_BINARY << "\" --mute --data-dir \"" << (dir / "data").string()
-                        << "\" --frames 900 --trace \"" << trace.string() << "\" > /dev/null 2>&1 &\n"
-                        << "game=$!\n"
-                        << "for i in $(seq 100); do\n"
-                        << "  window=$(xdotool search --name '^Brawlvex$' 2>/dev/null | head -1 || true)\n"
-                        << "  [ -n \"$window\" ] && break; sleep 0.1\n"
-                        << "done\n"
-                        << "[ -n \"$window\" ]\n"
-                        << "sleep 1.5\n"
-                        << "xdotool mousemove --window \"$window\" 480 380 click 1\n"  // START GAME
-                        << "sleep 3\n"  // past the 1 s fade, which takes no input
-                        << "xdotool mousemove --window \"$window\" 480 320 click 1\n"  // the level 1 box
-                        << "wait $game\n";
+  // Clicks wait on the trace (frames drawn, scene reached) rather than on the clock, so a busy
+  // machine only makes the run slower.
+  std::ofstream(script)
+      << "set -e\n"
+      << "trace='" << trace.string() << "'\n"
+      << "SDL_VIDEODRIVER=x11 \"" << BRAWLVEX_BINARY << "\" --mute --data-dir \"" << (dir / "data").string()
+      << "\" --frames 3000 --trace \"$trace\" > /dev/null 2>&1 &\n"
+      << "game=$!\n"
+      << "frames() { [ -f \"$trace\" ] && wc -l < \"$trace\" || echo 0; }\n"
+      << "seen() { [ -f \"$trace\" ] && grep -c \"\\\"scene\\\":\\\"$1\\\"\" \"$trace\" || true; }\n"
+      << "click() { xdotool mousemove --window \"$window\" $1 $2 click 1; }\n"
+      << "for i in $(seq 300); do\n"
+      << "  window=$(xdotool search --name '^Brawlvex$' 2>/dev/null | head -1 || true)\n"
+      << "  [ -n \"$window\" ] && [ \"$(frames)\" -gt 60 ] && break; sleep 0.1\n"
+      << "done\n"
+      << "[ -n \"$window\" ]\n"
+      << "for i in $(seq 300); do [ \"$(seen chapter)\" -gt 90 ] && break; [ $((i % 30)) = 1 ] && click 480 380; sleep 0.1; done\n"
+      << "for i in $(seq 300); do [ \"$(seen game)\" -gt 0 ] && break; [ $((i % 30)) = 1 ] && click 480 320; sleep 0.1; done\n"
+      << "kill $game; wait $game || true\n";
   std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' sh \"" + script.string() + "\" > \"" +
                         (dir / "out.txt").string() + "\" 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << readAll(dir / "out.txt");
