@@ -27,15 +27,14 @@ constexpr float kHeroHalfWidth = 40;
 constexpr float kLureRow = 45;
 constexpr float kLureDistance = 220;
 constexpr float kFarAway = 5000;
+constexpr float kSwitchRatio = 0.7f;
+constexpr float kSwitchSlack = 40;
 constexpr float kHeroHalfHeight = 10;
 constexpr float kBandMiddle = 114;
-constexpr float kBandTop = 166;
-constexpr float kBandBottom = 62;
 // A shot or vehicle is a danger while it is this close along the row and heading for the hero.
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
-constexpr float kDodgeStep = 60;
-constexpr float kSwingReach = 110;
+constexpr float kSwingReach = 0;
 constexpr long kPunchEvery = 3;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
@@ -93,6 +92,8 @@ void AutoPlayer::play(Level& level, const Man& man) {
     return;
   }
   const Target target = chooseTarget(level, man);
+  if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
+  target_ = target.enemy;
   if (target.enemy) {
     attack(level, man, target);
   } else {
@@ -104,7 +105,7 @@ void AutoPlayer::play(Level& level, const Man& man) {
   }
 }
 
-bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) const {
+bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
   const engine::Vec2 at = man.getPosition();
   auto threatens = [&at](engine::Vec2 p, float vx) {
     const float ahead = (p.x - at.x) * (vx < 0 ? 1.0f : -1.0f);  // > 0: it comes towards the hero
@@ -137,23 +138,44 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) const {
   for (const Zombie* z : *level.getBossCreep())
     if (swingsAtHero(z, false)) threatened = true, threatY = z->getPosition().y;
   if (swingsAtHero(level.getBoss(), true)) threatened = true, threatY = level.getBoss()->getPosition().y;
-  if (!threatened) return false;
-  // Away from the danger's row, towards the side of the band with more room.
-  const bool up = threatY <= at.y ? at.y + kDodgeStep < kBandTop : at.y - kDodgeStep < kBandBottom;
-  dodgeY = threatY + (up ? kDangerRow + 12 : -(kDangerRow + 12));
+  if (!threatened) {
+    dodging_ = false;
+    return false;
+  }
+  // Keep to the row chosen for this danger, so the hero does not dither between two escapes.
+  if (dodging_ && std::fabs(threatY - dodgeThreatY_) < kDangerRow) {
+    dodgeY = dodgeY_;
+    return true;
+  }
+  const float low = level.getBlockDown() + kHeroHalfHeight + 1;
+  const float high = level.getBlockUp() - kHeroHalfHeight - 1;
+  const float above = threatY + kDangerRow + 12;
+  const float below = threatY - kDangerRow - 12;
+  if (above > high) dodgeY = below;
+  else if (below < low) dodgeY = above;
+  else dodgeY = std::fabs(above - at.y) <= std::fabs(below - at.y) ? above : below;
+  dodging_ = true;
+  dodgeThreatY_ = threatY;
+  dodgeY_ = dodgeY;
   return true;
 }
 
 AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const {
   const engine::Vec2 at = man.getPosition();
-  Target best;
+  Target best, kept;
   float bestCost = std::numeric_limits<float>::max();
+  float keptCost = std::numeric_limits<float>::max();
   auto consider = [&](const Zombie* z, bool boss) {
     if (!z || !canBeHit(*z, boss) || isDriveType(z->getType())) return;
     const engine::Vec2 p = z->getPosition();
     // Rows cost more than steps along the street: lining up is the slow part. Whoever stands
     // beyond the street's end comes last.
     const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(level, p) ? kFarAway : 0);
+    if (z == target_) {
+      keptCost = cost;
+      kept.enemy = z;
+      kept.position = p;
+    }
     if (cost < bestCost) {
       bestCost = cost;
       best.enemy = z;
@@ -163,6 +185,9 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
   for (const Zombie* z : *level.getZombies()) consider(z, false);
   consider(level.getBoss(), true);
   for (const Zombie* z : *level.getBossCreep()) consider(z, false);
+  // Stay on the enemy already engaged unless another is clearly nearer; `target_` is only
+  // compared with the objects of this frame's lists, never followed.
+  if (keptCost < bestCost * kSwitchRatio + kSwitchSlack) return kept;
   return best;
 }
 
@@ -194,8 +219,12 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   const float halfBody = man.getBody() ? kHeroHalfWidth : 0;
   const float left = level.getBlockLeft() + level.getAirX() + halfBody;
   const float right = level.getBlockRight() - halfBody;
-  float spotX = target.position.x + (dx >= 0 ? -kStrikeDistance : kStrikeDistance);
-  if (spotX < left || spotX > right) spotX = target.position.x + (dx >= 0 ? kStrikeDistance : -kStrikeDistance);
+  // The side chosen when this enemy was engaged, unless the street ends there.
+  float spotX = target.position.x + (fromLeft_ ? -kStrikeDistance : kStrikeDistance);
+  if (spotX < left || spotX > right) {
+    fromLeft_ = !fromLeft_;
+    spotX = target.position.x + (fromLeft_ ? -kStrikeDistance : kStrikeDistance);
+  }
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
   float spotY = std::clamp(target.position.y, low, high);

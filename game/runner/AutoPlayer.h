@@ -27,7 +27,7 @@ class AutoPlayer {
 
   void play(Level& level, const Man& man);
   // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
-  bool findDodge(Level& level, const Man& man, float& dodgeY) const;
+  bool findDodge(Level& level, const Man& man, float& dodgeY);
   Target chooseTarget(Level& level, const Man& man) const;
   // Beyond where the hero may walk, with no strike possible from the edge.
   bool outOfReach(Level& level, engine::Vec2 p) const;
@@ -49,4 +49,11 @@ class AutoPlayer {
   engine::Vec2 lastPosition_;
   long stillFrames_ = 0;
   long pausedFrames_ = 0;
+  // The enemy engaged and the side it is struck from; compared with live objects, never followed.
+  const Zombie* target_ = nullptr;
+  bool fromLeft_ = true;
+  // The escape row chosen for the danger in progress.
+  bool dodging_ = false;
+  float dodgeThreatY_ = 0;
+  float dodgeY_ = 0;
 };
