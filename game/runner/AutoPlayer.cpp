@@ -28,12 +28,17 @@ constexpr float kLureRow = 45;
 constexpr float kLureDistance = 220;
 constexpr float kFarAway = 5000;
 constexpr float kSwitchRatio = 0.7f;
+constexpr float kBossRowGap = 45;
+constexpr float kUnderShots = 27;
 constexpr float kSwitchSlack = 40;
 constexpr float kHeroHalfHeight = 10;
 constexpr float kBandMiddle = 114;
 // A shot or vehicle is a danger while it is this close along the row and heading for the hero.
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
+// A shot's body and the hero's touch within this many rows.
+constexpr float kShotRow = 20;
+constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
 constexpr float kSwingReach = 0;
 constexpr long kPunchEvery = 3;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
@@ -94,6 +99,9 @@ void AutoPlayer::play(Level& level, const Man& man) {
   const Target target = chooseTarget(level, man);
   if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
   target_ = target.enemy;
+  strictSide_ = false;
+  rowOffset_ = 0;
+  if (target.enemy && target.enemy == level.getBoss() && avoidBoss(level, man, *target.enemy)) return;
   if (target.enemy) {
     attack(level, man, target);
   } else {
@@ -107,22 +115,23 @@ void AutoPlayer::play(Level& level, const Man& man) {
 
 bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
   const engine::Vec2 at = man.getPosition();
-  auto threatens = [&at](engine::Vec2 p, float vx) {
+  auto threatens = [&at](engine::Vec2 p, float vx, float row) {
     const float ahead = (p.x - at.x) * (vx < 0 ? 1.0f : -1.0f);  // > 0: it comes towards the hero
-    return vx != 0 && ahead > -20 && ahead < kDangerAhead && std::fabs(p.y - at.y) < kDangerRow;
+    return vx != 0 && ahead > -20 && ahead < kDangerAhead && std::fabs(p.y - at.y) < row;
   };
   float threatY = 0;
   bool threatened = false;
   for (const TheShot* shot : *level.getShots()) {
     const Body* body = shot->getBody();
-    if (body && threatens(body->getPosition(), body->getVelocity().x)) {
+    const float row = shot->getType() == kLaserShot ? kDangerRow : kShotRow;
+    if (body && threatens(body->getPosition(), body->getVelocity().x, row)) {
       threatened = true;
       threatY = body->getPosition().y;
     }
   }
   for (const Zombie* z : *level.getZombies()) {
     if (!isDriveType(z->getType()) || !z->isCalled() || !z->getBody()) continue;
-    if (threatens(z->getPosition(), z->getBody()->getVelocity().x)) {
+    if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) {
       threatened = true;
       threatY = z->getPosition().y;
     }
@@ -191,6 +200,28 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
   return best;
 }
 
+// A boss swings and shoots the way it faces: out of its row while it swings, and at its back
+// while it shoots.
+bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
+  const engine::Vec2 at = man.getPosition();
+  const engine::Vec2 b = boss.getPosition();
+  const std::string state = stateOf(boss);
+  const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
+  if (state == "attack") {
+    const float ahead = (at.x - b.x) * (facingLeft ? -1.0f : 1.0f);
+    if (ahead < -10 || std::fabs(b.y - at.y) >= kBossRowGap) return false;  // behind it or off its row
+    const float low = level.getBlockDown() + kHeroHalfHeight + 1;
+    const float high = level.getBlockUp() - kHeroHalfHeight - 1;
+    const float escape = b.y + kBossRowGap + 5 <= high ? b.y + kBossRowGap + 5 : b.y - kBossRowGap - 5;
+    steer(angleTo(at, engine::Vec2(at.x, std::clamp(escape, low, high))));
+    return true;
+  }
+  // Shooting, it climbs the street a step at a time: a little nearer than its row, the blows
+  // still land and the shots pass by.
+  if (state == "shoot") rowOffset_ = -kUnderShots;
+  return false;
+}
+
 bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
   const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
   const float right = level.getBlockRight() - kHeroHalfWidth;
@@ -204,13 +235,15 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   // The punch lands on a body that overlaps the range in front of the hero: from a little behind
   // his centre to well ahead of it.
   auto hitsAhead = [](float ahead) { return ahead > kReachBehind && ahead < kReachAhead; };
-  const bool inRow = std::fabs(target.position.y - at.y) < kRowSlack;
-  if (inRow && hitsAhead(facingRight ? dx : -dx)) {
+  const bool inRow = std::fabs(target.position.y + rowOffset_ - at.y) < kRowSlack;
+  // Some moments allow a strike from one side only (a boss shooting the other way).
+  const bool onAllowedSide = !strictSide_ || (fromLeft_ ? dx > -10 : dx < 10);
+  if (inRow && onAllowedSide && hitsAhead(facingRight ? dx : -dx)) {
     release();
     punch();
     return;
   }
-  if (inRow && hitsAhead(facingRight ? -dx : dx)) {
+  if (inRow && onAllowedSide && hitsAhead(facingRight ? -dx : dx)) {
     // Facing follows the walk: a nudge towards the enemy turns the hero round.
     steer(facingRight ? kPi : 0.0f);
     return;
@@ -227,7 +260,7 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   }
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
-  float spotY = std::clamp(target.position.y, low, high);
+  float spotY = std::clamp(target.position.y + rowOffset_, low, high);
   // Out of reach beyond the street's end (a shooter keeping its distance): back off along the
   // street and off its row, out of its own reach, so that it follows into the street.
   if (outOfReach(level, target.position)) {

@@ -29,6 +29,8 @@ class AutoPlayer {
   // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
   bool findDodge(Level& level, const Man& man, float& dodgeY);
   Target chooseTarget(Level& level, const Man& man) const;
+  // True when the boss's moves decide this frame's input (the hero keeps out of its way).
+  bool avoidBoss(Level& level, const Man& man, const Zombie& boss);
   // Beyond where the hero may walk, with no strike possible from the edge.
   bool outOfReach(Level& level, engine::Vec2 p) const;
   void attack(Level& level, const Man& man, const Target& target);
@@ -52,6 +54,8 @@ class AutoPlayer {
   // The enemy engaged and the side it is struck from; compared with live objects, never followed.
   const Zombie* target_ = nullptr;
   bool fromLeft_ = true;
+  bool strictSide_ = false;  // this frame, strike only from the side of fromLeft_
+  float rowOffset_ = 0;      // this frame, strike from this far off the enemy's row
   // The escape row chosen for the danger in progress.
   bool dodging_ = false;
   float dodgeThreatY_ = 0;
