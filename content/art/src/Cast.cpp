@@ -203,7 +203,7 @@ const Role kRoles[] = {
      }},
     {"guard_big", Build::Fighter, Style::Heavy, 84, 76,
      [](Look& l) {
-       l.scale = 1.25f, l.chestR = 6.2f, l.waistR = 5.f, l.hipR = 4.8f, l.armR = 2.3f, l.handR = 2.3f, l.headR = 5.2f;
+       l.scale = 1.25f, l.chestR = 6.2f, l.hipR = 4.8f, l.armR = 2.3f, l.handR = 2.3f, l.headR = 5.2f;
        l.hairStyle = Hair::Bald, l.skin = hex(0xc88a62);
        l.shirt = l.sleeve = hex(0x24346a), l.pants = hex(0x182040), l.badge = hex(0xf0c840), l.belt = hex(0x141418);
        l.longSleeves = false;

@@ -156,7 +156,7 @@ void drawWeapon(Image& layer, const Look& look, const Skeleton& k, const Pose& p
   switch (look.weapon) {
     case Weapon::Pistol:
       capsule(layer, h, h + d * (5.f * s), 1.1f * s, 1.0f * s, metal);
-      capsule(layer, h, h + Vec{-d.y, d.x} * (-0.f) + Vec{0, 2.2f * s}, 0.9f * s, 0.9f * s, metal);
+      capsule(layer, h, h + Vec{0, 2.2f * s}, 0.9f * s, 0.9f * s, metal);  // the grip
       break;
     case Weapon::Rifle:
       capsule(layer, h - d * (7.f * s), h - d * (2.f * s), 1.6f * s, 1.2f * s, rampOf(hex(0x6a4a2a)));
@@ -213,7 +213,7 @@ Vec weaponTip(const Look& look, const Skeleton& k) {
   Vec axis = k.handF - k.elbowF;
   const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y);
   axis = len > 0 ? axis * (1.f / len) : Vec{1, 0};
-  const float reach = look.weapon == Weapon::Rifle ? 13.f : look.weapon == Weapon::Nozzle ? 7.f : 7.f;
+  const float reach = look.weapon == Weapon::Rifle ? 13.f : 7.f;
   return k.handF + axis * (reach * look.scale);
 }
 

@@ -20,7 +20,7 @@ struct Look {
   // Lengths in pixels at scale 1.
   float thigh = 9.f, shin = 9.f, torso = 13.f, upperArm = 7.f, foreArm = 7.f;
   float headR = 5.5f, neck = 1.0f;
-  float chestR = 5.0f, waistR = 4.0f, hipR = 4.2f;
+  float chestR = 5.0f, hipR = 4.2f;
   float armR = 1.9f, legR = 2.2f, handR = 2.1f, footLen = 3.5f, footR = 1.6f;
   float hunch = 0.f;  // extra forward lean of the torso, degrees
   Rgba skin = hex(0xe0a47a), hair = hex(0x3a2a20), shirt = hex(0x888888), sleeve = hex(0x888888);

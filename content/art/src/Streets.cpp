@@ -554,7 +554,8 @@ Image drawStreet(int chapter, int place, int width) {
     x += w + dice.range(2, 10);
   }
   pavement(img, s, chapter, place);
-  streetFurniture(img, chapter, dice);
+  // Indoors (the server halls and the dojo) there is no street furniture.
+  if (chapter != 5 || place == 1) streetFurniture(img, chapter, dice);
   roadside(img, chapter, place, dice);
   return img;
 }
