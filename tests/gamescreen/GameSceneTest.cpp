@@ -81,6 +81,39 @@ TEST_F(GameSceneTest, BarsStackBelowTheTopWithTheirIconsBeside) {
   EXPECT_FLOAT_EQ(scene->getScoreLabel()->getPositionY(), pause->getPositionY() - 10);
 }
 
+// The inked rows of a label's glyphs, in its parent's space (labels here are not scaled).
+struct InkRows {
+  float bottom, top;
+};
+InkRows inkRows(const engine::Label* label) {
+  const Vec2 origin = label->getPosition() - Vec2(label->getAnchorPoint().x * label->getContentSize().width,
+                                                  label->getAnchorPoint().y * label->getContentSize().height);
+  InkRows rows{1e9f, -1e9f};
+  for (const engine::Label::GlyphQuad& quad : label->getGlyphQuads()) {
+    rows.bottom = std::min(rows.bottom, origin.y + quad.destination.minY());
+    rows.top = std::max(rows.top, origin.y + quad.destination.maxY());
+  }
+  return rows;
+}
+
+// The caption and the score sit only 20 pixels apart: the shipped small font must keep them clear.
+TEST_F(GameSceneTest, ScoreCaptionAndScoreDoNotRunIntoEachOther) {
+  startLevel(1);
+  engine::Label* score = scene->getScoreLabel();
+  if (!score->isBitmapFont()) GTEST_SKIP() << "built fonts not found";
+  engine::Label* caption = nullptr;
+  for (engine::Node* child : scene->getHudLayer()->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    if (label && label->getString() == "SCORE") caption = label;
+  }
+  ASSERT_NE(caption, nullptr);
+  level->setScore(1234567);
+  model->setGameState(GAME_STATE_PLAYING);
+  step();
+  ASSERT_EQ(score->getString(), "1,234,567");
+  EXPECT_GE(inkRows(caption).bottom, inkRows(score).top);
+}
+
 TEST_F(GameSceneTest, HudAndPauseControlsStartInTheirPlaces) {
   startLevel(1);
   engine::MenuItem* pause = item(scene.get(), "buttonpause");

@@ -14,7 +14,6 @@
 namespace media {
 namespace {
 
-constexpr int kSourcePixels = 16;  // the pixel font's native size: renders on its own grid
 constexpr int kFirstChar = 32;
 constexpr int kLastChar = 126;
 constexpr uint32_t kFill = 0xffffffffu;     // white, so labels can be tinted
@@ -68,15 +67,16 @@ SourceGlyph trimmedGlyph(const FT_Bitmap& bitmap, int code, int left, int top, i
   return glyph;
 }
 
-bool rasterise(const std::string& fontPath, bool thicken, std::vector<SourceGlyph>& glyphs, int& ascent,
-               std::string& error) {
+bool rasterise(const std::string& fontPath, int pixels, bool thicken, std::vector<SourceGlyph>& glyphs,
+               int& ascent, std::string& error) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library)) {
     error = "FreeType does not start";
     return false;
   }
   FT_Face face = nullptr;
-  bool ok = !FT_New_Face(library, fontPath.c_str(), 0, &face) && !FT_Set_Pixel_Sizes(face, 0, kSourcePixels);
+  bool ok = !FT_New_Face(library, fontPath.c_str(), 0, &face) &&
+            !FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
   if (!ok) error = "cannot open font " + fontPath;
   if (ok) ascent = static_cast<int>(face->size->metrics.ascender >> 6);
   for (int code = kFirstChar; ok && code <= kLastChar; ++code) {
@@ -137,10 +137,10 @@ bool BitmapFontWriter::write(const std::string& fontPath, const FontStyle& style
                              std::string& error) {
   std::vector<SourceGlyph> glyphs;
   int ascent = 0;
-  if (!rasterise(fontPath, style.thicken, glyphs, ascent, error)) return false;
+  if (!rasterise(fontPath, style.sourcePixels, style.thicken, glyphs, ascent, error)) return false;
 
   const int s = style.scale, o = style.outline;
-  const int inkHeight = kSourcePixels * s + 2 * o;
+  const int inkHeight = style.sourcePixels * s + 2 * o;
   const int pad = std::max(0, (style.lineHeight - inkHeight) / 2);
 
   // Shelf packing, one pixel apart, in code order: the same font gives the same page.

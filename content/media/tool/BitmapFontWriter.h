@@ -13,6 +13,7 @@ struct FontStyle {
   int outline;       // outline thickness in output pixels
   int pageWidth;
   bool thicken;  // for a source font without a bold cut
+  int sourcePixels = 16;  // the source font's bitmap size: it renders on its own grid
 };
 
 class BitmapFontWriter {

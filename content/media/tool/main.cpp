@@ -10,7 +10,9 @@
 namespace {
 
 const media::FontStyle kFonts[] = {
-    {"upheaval_36", 36, 2, 2, 256, false},
+    // The small font's capitals stay within 20 pixels with their outline, so two lines 20 apart
+    // (the score caption over the score) do not run into each other.
+    {"upheaval_36", 36, 2, 2, 256, false, 12},
     {"upheaval_60", 60, 3, 3, 512, false},
     {"upheaval_60-hd", 60, 3, 4, 512, false},
 };
