@@ -30,6 +30,9 @@ constexpr float kFarAway = 5000;
 constexpr float kSwitchRatio = 0.7f;
 constexpr float kBossRowGap = 45;
 constexpr float kUnderShots = 27;
+constexpr float kBelowSpin = 30;
+constexpr long kLeaveRestAfter = 80;  // frames of a boss's rest after its punches (a rest is 2 s)
+constexpr float kAboveSpin = 62;
 constexpr float kSwitchSlack = 40;
 constexpr float kHeroHalfHeight = 10;
 constexpr float kBandMiddle = 114;
@@ -101,7 +104,10 @@ void AutoPlayer::play(Level& level, const Man& man) {
   target_ = target.enemy;
   strictSide_ = false;
   rowOffset_ = 0;
-  if (target.enemy && target.enemy == level.getBoss() && avoidBoss(level, man, *target.enemy)) return;
+  // A boss's moves matter whoever the hero is fighting.
+  const Zombie* boss = level.getBoss();
+  if (boss && boss->getHP() > 0 && avoidBoss(level, man, *boss)) return;
+  if (target.enemy != boss) rowOffset_ = 0;
   if (target.enemy) {
     attack(level, man, target);
   } else {
@@ -207,13 +213,28 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   const engine::Vec2 b = boss.getPosition();
   const std::string state = stateOf(boss);
   const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
+  const float low = level.getBlockDown() + kHeroHalfHeight + 1;
+  const float high = level.getBlockUp() - kHeroHalfHeight - 1;
   if (state == "attack") {
     const float ahead = (at.x - b.x) * (facingLeft ? -1.0f : 1.0f);
     if (ahead < -10 || std::fabs(b.y - at.y) >= kBossRowGap) return false;  // behind it or off its row
-    const float low = level.getBlockDown() + kHeroHalfHeight + 1;
-    const float high = level.getBlockUp() - kHeroHalfHeight - 1;
     const float escape = b.y + kBossRowGap + 5 <= high ? b.y + kBossRowGap + 5 : b.y - kBossRowGap - 5;
     steer(angleTo(at, engine::Vec2(at.x, std::clamp(escape, low, high))));
+    return true;
+  }
+  // After its punch series a spinning boss rests, then spins: be gone before the rest ends.
+  if (state == "attack") bossSwung_ = true;
+  if (state != "idle" && state != "attack") bossSwung_ = false;
+  const bool spinner = boss.getType() == "boss2" || boss.getType() == "boss5";
+  bossRestFrames_ = spinner && bossSwung_ && state == "idle" ? bossRestFrames_ + 1 : 0;
+  if (state == "spin" || bossRestFrames_ > kLeaveRestAfter) {
+    // A spin hurts every frame it touches: keep to the far side of the street and below its row,
+    // where its blades do not reach.
+    const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
+    const float right = level.getBlockRight() - kHeroHalfWidth;
+    const float x = b.x < (left + right) / 2 ? right : left;
+    const float y = b.y - kBelowSpin >= low ? b.y - kBelowSpin : b.y + kAboveSpin;
+    steer(angleTo(at, engine::Vec2(x, std::clamp(y, low, high))));
     return true;
   }
   // Shooting, it climbs the street a step at a time: a little nearer than its row, the blows

@@ -56,6 +56,9 @@ class AutoPlayer {
   bool fromLeft_ = true;
   bool strictSide_ = false;  // this frame, strike only from the side of fromLeft_
   float rowOffset_ = 0;      // this frame, strike from this far off the enemy's row
+  // The boss's rest after its punch series, counted so the hero leaves before its special move.
+  bool bossSwung_ = false;
+  long bossRestFrames_ = 0;
   // The escape row chosen for the danger in progress.
   bool dodging_ = false;
   float dodgeThreatY_ = 0;
