@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../EngineTestFixture.h"
+#include "engine/Application.h"
 #include "engine/ControlPad.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -264,6 +265,30 @@ TEST_F(SdlBackendTest, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
   EXPECT_FALSE(backend->isFullscreen());
   EXPECT_TRUE(keys.empty());
   EXPECT_FALSE(paused);
+}
+
+TEST_F(SdlBackendTest, LosingFocusSendsTheGameToTheBackgroundAndLetsGoOfKeys) {
+  struct Game : Application {
+    void applicationDidEnterBackground() override { calls.push_back("background"); }
+    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    std::vector<std::string> calls;
+  } game;
+  std::vector<std::string> pad;
+  ControlPad::getInstance().onStickMoved = [&](float) { pad.push_back("moved"); };
+  ControlPad::getInstance().onStickReleased = [&] { pad.push_back("released"); };
+  backend->handleEvent(key(SDLK_LEFT, true));
+  SDL_Event window{};
+  window.type = SDL_WINDOWEVENT;
+  for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                       SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    window.window.event = change;
+    backend->handleEvent(window);
+  }
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_EQ(pad, (std::vector<std::string>{"moved", "released"}));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_FALSE(backend->handleEvent(quit));
 }
 
 TEST(SdlAudioPlayerTest, RunsSilentlyWhenMutedOrWithoutSounds) {
