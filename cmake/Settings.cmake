@@ -1,6 +1,10 @@
 # Settings of the implementer: one place, build-time defaults, overridable with -D.
 set(BRAWLVEX_SCRAMBLE_KEY "K7" CACHE STRING "Two-character key that scrambles user.dat and maps.dat")
 set(BRAWLVEX_ANALYTICS_KEY "BRAWLVEXDESKTOP00001" CACHE STRING "Application key of the analytics session: 20 upper-case letters and digits")
+# Build trees configured before the key had to be 20 characters keep the old default in their cache.
+if(BRAWLVEX_ANALYTICS_KEY STREQUAL "BRAWLVEX-DESKTOP")
+  set(BRAWLVEX_ANALYTICS_KEY "BRAWLVEXDESKTOP00001" CACHE STRING "Application key of the analytics session: 20 upper-case letters and digits" FORCE)
+endif()
 set(BRAWLVEX_STORE_LINK "https://brawlvex.example/store" CACHE STRING "Store link of the share payload")
 set(BRAWLVEX_IMAGE_LINK "https://brawlvex.example/share.png" CACHE STRING "Image link of the share payload")
 string(LENGTH "${BRAWLVEX_SCRAMBLE_KEY}" _key_len)
