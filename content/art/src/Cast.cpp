@@ -323,7 +323,7 @@ const Role kRoles[] = {
      [](Look& l) {
        l.shirt = hex(0xf4f4f4), l.sleeve = hex(0x16161a), l.coat = hex(0x16161a), l.tie = hex(0x0e0e10);
        l.pants = hex(0x16161a), l.eyes = Eyes::Sunglasses, l.hairStyle = Hair::Slick, l.hair = hex(0x1a1410);
-       l.shoes = hex(0x0a0a0c), l.skin = hex(0xe8b08a);
+       l.shoes = hex(0x0a0a0c), l.skin = hex(0xe8b08a), l.earpiece = hex(0xe8e8f0);
      }},
     {"ninja", Build::Fighter, Style::Quick, 64, 64,
      [](Look& l) {

@@ -355,6 +355,11 @@ void drawFace(Image& layer, const Look& look, const Pose& pose, Vec head, float 
   // Nose: one pixel past the profile shows which way the head faces.
   layer.set(static_cast<int>(head.x + r + 0.3f), static_cast<int>(head.y + r * 0.1f), skin.mid);
   layer.set(static_cast<int>(head.x - r * 0.15f), static_cast<int>(head.y + r * 0.1f), skin.dark);  // ear
+  if (present(look.earpiece)) {
+    const int x = static_cast<int>(head.x - r * 0.15f), y = static_cast<int>(head.y + r * 0.1f);
+    layer.set(x, y, look.earpiece);
+    for (int i = 1; i <= 3; ++i) layer.set(x - (i + 1) / 2, y + i, mix(look.earpiece, skin.dark, 0.4f));
+  }
   if (look.beard)
     for (int y = static_cast<int>(head.y + r * 0.2f); y <= static_cast<int>(head.y + r + 1); ++y)
       for (int x = static_cast<int>(head.x - r * 0.2f); x <= static_cast<int>(head.x + r + 1); ++x)

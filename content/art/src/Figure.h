@@ -33,7 +33,7 @@ struct Look {
   Eyes eyes = Eyes::Plain;
   Rgba eyeColour = hex(0x1e1a2a);
   // Optional details; alpha 0 means "none".
-  Rgba badge{}, tie{}, bands{}, stripes{}, camo{}, strap{}, tattoo{}, chestPatch{}, coat{}, cape{}, mask{};
+  Rgba badge{}, earpiece{}, tie{}, bands{}, stripes{}, camo{}, strap{}, tattoo{}, chestPatch{}, coat{}, cape{}, mask{};
   float coatLength = 0.f;
   bool whiteFace = false, beard = false, shield = false;
   bool torn = false;   // ripped clothes showing skin
