@@ -13,6 +13,7 @@
 #include "game/app/SceneFactory.h"
 #include "game/model/GameModel.h"
 #include "game/screens/AbstractScene.h"
+#include "game/screens/ControlPadBridge.h"
 #include "game/sound/SoundModel.h"
 
 namespace {
@@ -51,6 +52,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setAnimationInterval(1.0 / 60);
 
   loadSpriteSheets();
+  ControlPadBridge::install();
 
   GameModel* model = GameModel::getInstance();
   model->setDisplayResolutionSize(visible);
