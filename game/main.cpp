@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ std::string programPath(const char* argv0) {
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (length <= 0) return argv0;
   return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
 int checkContent(const std::string& directory) {
@@ -106,6 +113,10 @@ int main(int argc, char** argv) {
   if (options.contentDir.empty())
     options.contentDir = CommandLine::defaultContentDir(programPath(argv[0]), BRAWLVEX_DEFAULT_CONTENT_DIR);
   if (options.dataDir.empty()) options.dataDir = CommandLine::defaultDataDir();
+  // The engine joins search paths and file names as text, so directories are made absolute once.
+  options.contentDir = absolutePath(options.contentDir);
+  options.dataDir = absolutePath(options.dataDir);
+  if (!options.checkDir.empty()) options.checkDir = absolutePath(options.checkDir);
   if (options.checkContent) return checkContent(options.checkDir.empty() ? options.contentDir : options.checkDir);
   return options.headless ? runHeadless(options) : runWindowed(options);
 }
