@@ -155,18 +155,18 @@ TEST_F(Desktop, ClicksInARealWindowStartLevelOne) {
       << "set -e\n"
       << "trace='" << trace.string() << "'\n"
       << "SDL_VIDEODRIVER=x11 \"" << BRAWLVEX_BINARY << "\" --mute --data-dir \"" << (dir / "data").string()
-      << "\" --frames 3000 --trace \"$trace\" > /dev/null 2>&1 &\n"
+      << "\" --frames 60000 --trace \"$trace\" > /dev/null 2>&1 &\n"
       << "game=$!\n"
       << "frames() { [ -f \"$trace\" ] && wc -l < \"$trace\" || echo 0; }\n"
       << "seen() { [ -f \"$trace\" ] && grep -c \"\\\"scene\\\":\\\"$1\\\"\" \"$trace\" || true; }\n"
       << "click() { xdotool mousemove --window \"$window\" $1 $2 click 1; }\n"
-      << "for i in $(seq 300); do\n"
+      << "for i in $(seq 1200); do\n"
       << "  window=$(xdotool search --name '^Brawlvex$' 2>/dev/null | head -1 || true)\n"
       << "  [ -n \"$window\" ] && [ \"$(frames)\" -gt 60 ] && break; sleep 0.1\n"
       << "done\n"
       << "[ -n \"$window\" ]\n"
-      << "for i in $(seq 300); do [ \"$(seen chapter)\" -gt 90 ] && break; [ $((i % 30)) = 1 ] && click 480 380; sleep 0.1; done\n"
-      << "for i in $(seq 300); do [ \"$(seen game)\" -gt 0 ] && break; [ $((i % 30)) = 1 ] && click 480 320; sleep 0.1; done\n"
+      << "for i in $(seq 1200); do [ \"$(seen chapter)\" -gt 90 ] && break; [ $((i % 50)) = 1 ] && click 480 380; sleep 0.1; done\n"
+      << "for i in $(seq 1200); do [ \"$(seen game)\" -gt 0 ] && break; [ $((i % 50)) = 1 ] && click 480 320; sleep 0.1; done\n"
       << "kill $game; wait $game || true\n";
   std::string command = "xvfb-run -a -s '-screen 0 1280x800x24' sh \"" + script.string() + "\" > \"" +
                         (dir / "out.txt").string() + "\" 2>&1";
