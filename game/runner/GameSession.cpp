@@ -79,7 +79,7 @@ void GameSession::attach() {
     app_->chooseLevel(options_.level);
   }
   if (options_.autoplay) autoPlayer_ = std::make_unique<AutoPlayer>();
-  if (recorder_) recorder_->attach();
+  if (recorder_) recorder_->attach(*tap_);
 }
 
 void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {

@@ -1,8 +1,11 @@
 #include "game/runner/InputRecorder.h"
 
+#include "engine/ControlPad.h"
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "game/app/EventCodes.h"
+#include "game/runner/EventTap.h"
 #include "game/runner/InputScript.h"
 
 namespace {
@@ -25,7 +28,44 @@ void InputRecorder::record(const ScriptedInput& input) {
   out_.flush();
 }
 
-void InputRecorder::attach() {
+void InputRecorder::recordEvent(int code, float argument) {
+  ScriptedInput input;
+  input.frame = nextFrame();
+  input.kind = ScriptedInput::Kind::Event;
+  input.code = code;
+  input.argumentFloat = argument;
+  record(input);
+}
+
+// The pad fires its events only while a level is played; what got through is what the tap saw.
+void InputRecorder::wrapControlPad(const EventTap& tap) {
+  engine::ControlPad& pad = engine::ControlPad::getInstance();
+  auto passed = [&tap](int code, const std::function<void()>& fire) {
+    const int before = tap.count(code);
+    fire();
+    return tap.count(code) > before;
+  };
+  if (auto moved = pad.onStickMoved)
+    pad.onStickMoved = [this, moved, passed](float angle) {
+      if (passed(EVENT_STICK_MOVED, [&] { moved(angle); })) recordEvent(EVENT_STICK_MOVED, angle);
+    };
+  if (auto released = pad.onStickReleased)
+    pad.onStickReleased = [this, released, passed] {
+      if (passed(EVENT_STICK_RELEASED, released)) recordEvent(EVENT_STICK_RELEASED, -1.0f);
+    };
+  if (auto pressed = pad.onButtonPressed)
+    pad.onButtonPressed = [this, pressed, &tap](engine::ControlPad::Button button) {
+      const int codes[] = {EVENT_PUNCH_PRESSED, EVENT_JUMP_PRESSED, EVENT_PAUSE};
+      int before[3];
+      for (int i = 0; i < 3; ++i) before[i] = tap.count(codes[i]);
+      pressed(button);
+      for (int i = 0; i < 3; ++i)
+        if (tap.count(codes[i]) > before[i]) recordEvent(codes[i], -1.0f);
+    };
+}
+
+void InputRecorder::attach(const EventTap& tap) {
+  wrapControlPad(tap);
   auto recordTouch = [this](ScriptedInput::Phase phase, const engine::Touch& touch) {
     ScriptedInput input;
     input.frame = nextFrame();
