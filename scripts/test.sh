@@ -9,7 +9,7 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 
-cmake -S . -B build -G Ninja -DBRAWLVEX_WERROR=ON
+cmake -S . -B build -G Ninja -DBRAWLVEX_WERROR=ON -DBRAWLVEX_TESTS=ON -DBRAWLVEX_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 1200
 
