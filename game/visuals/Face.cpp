@@ -80,6 +80,8 @@ void Face::stopStates() {
   for (auto& entry : states_) {
     if (entry.second->getTarget() == this) stopAction(entry.second.get());
   }
+  // The running state may have been replaced or removed since it started.
+  if (state_ && state_->getTarget() == this) stopAction(state_.get());
   state_ = nullptr;
 }
 

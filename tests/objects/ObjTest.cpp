@@ -124,15 +124,29 @@ TEST_F(ObjTest, AnimatedObjectBuildsItsCharFaceAndListsItsStates) {
 }
 
 TEST_F(ObjTest, ReleasedObjectDoesNotKeepItsFacesAnimating) {
+  addFrames("spin%d.png", 4);
   writeAnimations("guard", {tenth("guard_idle", 2)});
-  engine::Ptr<AnimatedObject> object(new AnimatedObject());
-  object->release();
-  object->initFaces("guard", catalogue);
-  engine::Ptr<Face> character(object->getFace("char"));
-  scene->addChild(character.get());
-  object->setState("idle", "char");
-  ASSERT_EQ(character->getNumberOfRunningActions(), 1u);
+  struct Case {
+    const char* what;
+    void (*afterStart)(Face&);
+  };
+  const Case cases[] = {
+      {"still registered", [](Face&) {}},
+      {"replaced while running", [](Face& f) { f.registerState("idle", "spin%d.png"); }},
+      {"removed while running", [](Face& f) { f.removeState("idle"); }},
+  };
+  for (const Case& c : cases) {
+    engine::Ptr<AnimatedObject> object(new AnimatedObject());
+    object->release();
+    object->initFaces("guard", catalogue);
+    engine::Ptr<Face> character(object->getFace("char"));
+    scene->addChild(character.get());
+    object->setState("idle", "char");
+    c.afterStart(*character);
+    ASSERT_EQ(character->getNumberOfRunningActions(), 1u) << c.what;
 
-  object = nullptr;
-  EXPECT_EQ(character->getNumberOfRunningActions(), 0u);
+    object = nullptr;
+    EXPECT_EQ(character->getNumberOfRunningActions(), 0u) << c.what;
+    character->removeFromParent();
+  }
 }
