@@ -7,7 +7,9 @@ namespace {
 constexpr float kPi = 3.14f;
 }  // namespace
 
-ArcBody::ArcBody(float radius, float angle) : radius_(radius), angle_(angle) { setRect(false); }
+ArcBody::ArcBody(float radius, float angle) : Body(Shape::kArc), radius_(radius), angle_(angle) {
+  setRect(false);
+}
 
 ArcBody* ArcBody::create(float radius, float angle) {
   auto* body = new ArcBody(radius, angle);

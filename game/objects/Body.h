@@ -65,6 +65,15 @@ class Body : public engine::Ref {
   bool contains(engine::Vec2) const { return false; }
   bool nearby(engine::Vec2) const { return false; }
 
+  // Whether the rect flag names the shape this body really has: the overlap test reads a box's
+  // sizes or an arc's radius as the flag says, and a bare body (or a flag set by hand) has none.
+  bool hasFlaggedShape() const { return rect_ ? shape_ == Shape::kBox : shape_ == Shape::kArc; }
+
+ protected:
+  enum class Shape : unsigned char { kNone, kBox, kArc };
+  // For the shape classes: the shape is fixed for the body's life; initialize() leaves it alone.
+  explicit Body(Shape shape) : shape_(shape) { initialize(); }
+
  private:
   bool rect_;
   engine::Vec2 position_;
@@ -83,4 +92,5 @@ class Body : public engine::Ref {
   bool flipY_;
   b2Body* box2DBody_;
   bool freeze_;
+  Shape shape_ = Shape::kNone;
 };

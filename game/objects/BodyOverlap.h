@@ -8,6 +8,7 @@ class BodyOverlap {
  public:
   BodyOverlap() = delete;
 
+  // Both expect bodies of the shape their rect flag names (Utils::b2Interact makes sure of it).
   // Box2D's narrow phase on stack shapes built from the two bodies (boxes as polygons with
   // scaled half extents, arcs as circles of their unscaled radius). Ignores the physical flag.
   static bool collide(Body* a, Body* b);

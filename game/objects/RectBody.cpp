@@ -1,6 +1,8 @@
 #include "game/objects/RectBody.h"
 
-RectBody::RectBody(float width, float height) : width_(width), height_(height) { setRect(true); }
+RectBody::RectBody(float width, float height) : Body(Shape::kBox), width_(width), height_(height) {
+  setRect(true);
+}
 
 RectBody* RectBody::create(float width, float height) {
   auto* body = new RectBody(width, height);

@@ -121,7 +121,8 @@ bool BodyOverlap::collide(Body* a, Body* b) {
 }
 
 bool Utils::b2Interact(Body* a, Body* b) {
-  if (!a->isPhysical() || !b->isPhysical()) return false;
+  if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
+  if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
   return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
 }
 

@@ -170,6 +170,22 @@ TEST(Overlap, NonPhysicalBodiesNeverOverlap) {
   EXPECT_TRUE(Utils::b2Interact(a.get(), b.get()));
 }
 
+// A body whose rect flag names a shape it does not have has nothing to collide with.
+TEST(Overlap, BodiesWithoutTheirFlaggedShapeNeverOverlap) {
+  auto target = box(40, 40, Vec2(0, 0));
+  engine::Ptr<Body> bare = own(new Body());
+  engine::Ptr<Body> circleCalledBox = arc(30, 360, Vec2(0, 0));
+  circleCalledBox->setRect(true);
+  engine::Ptr<Body> boxCalledCircle = box(40, 40, Vec2(0, 0));
+  boxCalledCircle->setRect(false);
+  const Body* cases[] = {bare.get(), circleCalledBox.get(), boxCalledCircle.get(), nullptr};
+  for (const Body* odd : cases) {
+    Body* b = const_cast<Body*>(odd);
+    EXPECT_FALSE(Utils::b2Interact(target.get(), b));
+    EXPECT_FALSE(Utils::b2Interact(b, target.get()));
+  }
+}
+
 // The quick rejection must never turn a contact that Box2D reports into a miss.
 TEST(Overlap, QuickRejectionAgreesWithBox2D) {
   srand48(7);
