@@ -55,7 +55,8 @@ void Obj::update(float dt) {
   body_->update(dt);
 
   // Ranges stand on the owner's bottom edge.
-  const float height = body_->isRect() ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;
+  const bool box = body_->isRect() && body_->hasFlaggedShape();
+  const float height = box ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;
   // The first range is put back on it before each range's step.
   for (Obj* range : ranges_) {
     ranges_.front()->setPosition(body_->getPosition() - engine::Vec2(0, height / 2));

@@ -80,6 +80,23 @@ TEST_F(ObjTest, StepPlacesFacesFromTheBodyBeforeItMoves) {
   EXPECT_FALSE(character->isFlippedX());
 }
 
+TEST_F(ObjTest, RangeStandsOnTheMovedOwnersBottomEdgeThenSteps) {
+  auto owner = twoFacedObject();
+  owner->getBody()->setScale(2);  // 40 x 20
+  owner->getBody()->setVelocity(Vec2(60, 0));
+  engine::Ptr<Obj> range(new Obj());
+  range->release();
+  range->setBody(RectBody::create(4, 4));
+  range->getBody()->setVelocity(Vec2(0, 10));
+  range->addFace(namedFace("shadow"));
+  owner->getRanges().pushBack(range.get());
+
+  owner->update(0.5f);
+  EXPECT_EQ(owner->getPosition(), Vec2(130, 50));
+  EXPECT_EQ(range->getFace("shadow")->getPosition(), Vec2(130, 40));
+  EXPECT_EQ(range->getPosition(), Vec2(130, 45));
+}
+
 TEST_F(ObjTest, SkeletalFaceTakesVisibilityAndNeitherOffsetNorMirror) {
   auto object = twoFacedObject();
   FaceBone* bone = FaceBone::create("hero.json", "hero.atlas", 1);
