@@ -28,7 +28,8 @@ bool StatusBar::initWithParameter(const std::string& frameFile, const std::strin
 void StatusBar::setValue(float v) {
   value_ = v;
   if (!contentFace_) return;
-  // Health can fall below zero; the crop never leaves the fill picture.
-  const float shown = std::clamp(v, 0.0f, 1.0f);
+  // Health can fall below zero, and a fraction of a zero maximum is not a number: the crop
+  // never leaves the fill picture, and shows nothing for a fraction it cannot read.
+  const float shown = v > 0 ? std::min(v, 1.0f) : 0.0f;
   contentFace_->setTextureRect(engine::Rect(0, 0, shown * size_.width, size_.height));
 }

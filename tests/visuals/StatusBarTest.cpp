@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AnimationFixture.h"
 #include "engine/Ptr.h"
 #include "game/visuals/StatusBar.h"
@@ -42,6 +44,9 @@ TEST_F(StatusBarTest, ValueCropsTheFillFromTheRight) {
     EXPECT_EQ(rect.origin, engine::Vec2(0, 0));
     EXPECT_EQ(rect.size.height, 10);
   }
+  // A gauge of a zero maximum (0 / 0) shows nothing rather than a crop of no size at all.
+  bar->setValue(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(shownWidth(), 0);
 }
 
 TEST_F(StatusBarTest, MissingImagesGiveAnEmptyBar) {
