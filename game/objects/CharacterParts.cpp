@@ -37,5 +37,8 @@ void CharacterParts::scaleShadow(const Obj& object, float lift, float jumpHeight
   Face* shadow = object.getFace("shadow");
   Body* body = object.getBody();
   if (!shadow || !body) return;
-  shadow->setScale(body->getScale() * ((1 - lift / jumpHeight) * 0.7f + 0.3f));
+  // Without a jump height to measure the lift against, the shadow stays at its ground size
+  // (the ratio would not be a number).
+  const float lifted = jumpHeight > 0 ? lift / jumpHeight : 0.0f;
+  shadow->setScale(body->getScale() * ((1 - lifted) * 0.7f + 0.3f));
 }

@@ -204,6 +204,14 @@ TEST_F(ZombieTest, ShadowUsesTheEnemyJumpHeight) {
   z->setCurrentJumpHeight(50);
   z->updateShadow();
   EXPECT_FLOAT_EQ(z->getFace("shadow")->getScale(), 0.6f);
+
+  // No jump height to measure against: ground size, never a scale that is not a number.
+  z->setJumpHeight(0);
+  for (float lift : {0.0f, 20.0f}) {
+    z->setCurrentJumpHeight(lift);
+    z->updateShadow();
+    EXPECT_FLOAT_EQ(z->getFace("shadow")->getScale(), 2) << lift;
+  }
 }
 
 TEST_F(ZombieTest, FacesComeFromTheTypesOwnFileInStateIdle) {
