@@ -33,6 +33,7 @@ const char* const kShareRequest = "IF YOU LIKE THIS GAME, PLEASE SHARE WITH YOUR
 const char* const kCongratulation = "YOU WON THIS GAME, PLEASE SHARE WITH YOUR FRIENDS. THANKS!";
 constexpr int kLockedTag = -1;
 const engine::Rect kPreviewCrop(0, 0, 160, 115);
+constexpr float kNameMargin = 8;
 
 void unsmoothed(engine::Sprite* sprite) {
   if (sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
@@ -58,6 +59,12 @@ void cropPreview(Face* preview) {
   preview->setTextureRect(engine::Rect(source.origin.x + kPreviewCrop.origin.x, source.origin.y + kPreviewCrop.origin.y,
                                        std::min(kPreviewCrop.size.width, source.size.width),
                                        std::min(kPreviewCrop.size.height, source.size.height)));
+}
+
+// Long level names would run into the neighbouring boxes: such a name is shrunk to the box.
+void fitInside(engine::Label* label, float width) {
+  const float textWidth = label->getContentSize().width;
+  if (textWidth > width && width > 0) label->setScale(width / textWidth);
 }
 
 }  // namespace
@@ -124,7 +131,8 @@ void ChapterScene::createLayersContent() {
 
   shareLayer->addParentButton(back);
 
-  const int lastPlayed = GameModel::getInstance()->getSavedData()->getLastLevelPlayed();
+  // A level played last that a shorter catalogue no longer holds shows the last box there is.
+  const int lastPlayed = std::min(GameModel::getInstance()->getSavedData()->getLastLevelPlayed(), levelCount());
   if (lastPlayed >= 1) updatePage(lastPlayed);
 }
 
@@ -173,6 +181,7 @@ engine::Node* ChapterScene::createBox(int level) {
   std::snprintf(text, sizeof text, "%s - %d", maps.getLevelName(level).c_str(), maps.getChapterLevel(level));
   engine::Label* label = engine::Label::createWithBMFont("upheaval_36.fnt", text, engine::TextHAlignment::LEFT);
   label->setPosition(preview->getPosition() + engine::Vec2(0, preview->getContentSize().height / 2 + 12));
+  fitInside(label, boxSize.width - 2 * kNameMargin);
   box->addChild(label);
   return box;
 }

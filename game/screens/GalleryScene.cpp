@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kLabelSize = 20;
+// The names and buttons are drawn over the object (its faces lie at z-order 1), so a big kind
+// never hides them.
+constexpr int kTextZ = 2;
 
 int wrapped(int index, int count) {
   if (count <= 0) return 0;
@@ -44,7 +47,7 @@ GalleryScene::~GalleryScene() = default;
 void GalleryScene::initialize() {
   createLayers();
   createLayersContent();
-  // Touches and keys are swallowed here so nothing behind the viewer reacts.
+  // Listeners that take no touch and no key: the viewer reacts only through its menu.
   engine::EventDispatcher& dispatcher = engine::Director::getInstance().getEventDispatcher();
   engine::EventListenerTouchOneByOne* touches = engine::EventListenerTouchOneByOne::create();
   touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
@@ -69,15 +72,15 @@ void GalleryScene::createLayersContent() {
   characterLabel = Utils::createLabel(objectKeys.front(), kLabelSize);
   characterLabel->setDimensions(0, 0);
   characterLabel->setPosition(w * 0.5f, h - 50);
-  displayLayer->addChild(characterLabel);
+  displayLayer->addChild(characterLabel, kTextZ);
   stateLabel = Utils::createLabel("", kLabelSize);
   stateLabel->setDimensions(0, 0);
   stateLabel->setPosition(w * 0.5f, 50);
-  displayLayer->addChild(stateLabel);
+  displayLayer->addChild(stateLabel, kTextZ);
 
   UGMenu* menu = UGMenu::create();
   menu->setPosition(0, 0);
-  displayLayer->addChild(menu);
+  displayLayer->addChild(menu, kTextZ);
   struct ButtonSpec {
     const char* text;
     void (GalleryScene::*callback)(engine::Ref*);

@@ -161,6 +161,30 @@ TEST_F(Chapters, EntersOnTheLastLevelPlayed) {
   EXPECT_FLOAT_EQ(strip().x, 184 - 5 * 250.0f);
 }
 
+TEST_F(Chapters, ALastLevelPastAShortCatalogueShowsTheLastBox) {
+  enter(3, "3$1$1$0$6");
+  EXPECT_EQ(chapter()->getCurrentPage(), 3);
+  wait(0.2f);
+  EXPECT_FLOAT_EQ(strip().x, 184 - 2 * 250.0f);
+}
+
+TEST_F(Chapters, LongLevelNamesStayInsideTheirBoxes) {
+  catalogue = R"({"maps":[{"name":"ST 1","requireSocial":0},)"
+              R"({"name":"THE VERY LONG CORPORATE LOBBY","requireSocial":0}]})";
+  enter(2, "2$1$1$0$-1");
+  const std::vector<engine::Node*>& boxes = chapter()->getChapterLayer()->getChildren();
+  ASSERT_EQ(boxes.size(), 2u);
+  const float boxWidth = chapter()->getBoxSize().width;
+  auto* shortName = dynamic_cast<engine::Label*>(boxes[0]->getChildren()[1]);
+  auto* longName = dynamic_cast<engine::Label*>(boxes[1]->getChildren()[1]);
+  ASSERT_NE(shortName, nullptr);
+  ASSERT_NE(longName, nullptr);
+  EXPECT_EQ(longName->getString(), "THE VERY LONG CORPORATE LOBBY - 2");
+  EXPECT_FLOAT_EQ(shortName->getScale(), 1);  // a name that fits keeps the font's size
+  EXPECT_LE(longName->getContentSize().width * longName->getScale(), boxWidth - 16 + 0.01f);
+  EXPECT_FLOAT_EQ(longName->getPositionX(), boxWidth / 2);  // still centred where it belongs
+}
+
 TEST_F(Chapters, BackKeyReturnsToTheTitle) {
   enter(20, "20$1$1$0$-1");
   engine::Input::getInstance().backKey();

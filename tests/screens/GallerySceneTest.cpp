@@ -56,11 +56,14 @@ TEST_F(Gallery, StatesWrapAndAKindChangeStartsAtItsFirstState) {
   EXPECT_EQ(gallery->getStateLabel()->getString(), gallery->getStateNames().front());
 }
 
-TEST_F(Gallery, EveryKindLoadsItsFaces) {
+TEST_F(Gallery, EveryKindLoadsItsFacesUnderTheNames) {
   for (std::size_t i = 0; i < GalleryScene::objectKeyList().size(); ++i) {
     gallery->onNextCharacterClick(nullptr);
     game.frames(1);
     EXPECT_FALSE(gallery->getObject()->getFaces().empty()) << gallery->getCurrentKey();
+    // A big kind must not hide the names or the buttons drawn in the same layer.
+    for (Face* face : gallery->getObject()->getFaces())
+      EXPECT_LT(face->getLocalZOrder(), gallery->getStateLabel()->getLocalZOrder()) << gallery->getCurrentKey();
   }
   EXPECT_EQ(gallery->getCurrentKey(), "agent");
 }

@@ -50,6 +50,7 @@ class ScreenTest : public ::testing::Test {
       harness::writeBytes(game.files.content() / sheet, "");
     addInterfaceFrames();
     game.useAssets(levels, save, shareGated);
+    if (!catalogue.empty()) game.files.setCatalogueAsset(catalogue);
     game.launch();
     game.settle();
   }
@@ -72,6 +73,8 @@ class ScreenTest : public ::testing::Test {
   void wait(float seconds) { game.frames(static_cast<int>(seconds * 60) + 2); }
 
   harness::Game game;
+  // The catalogue's JSON when a test needs its own level names (else `levels` plain ones).
+  std::string catalogue;
 };
 
 }  // namespace screens
