@@ -86,6 +86,45 @@ TEST(Boss2Test, SpinFollowsAMovingHeroAcrossTheStreetAtHalfSpeed) {
   EXPECT_NEAR(std::hypot(v.x, v.y), boss.getRunVelocity() / 2, 0.01f);
 }
 
+TEST(SpinTest, SpinBoxStandsOnTheBossRowAndReachesHalfItsWidthToEachSide) {
+  // Fixture bodies: the hero 80 x 20, bosses at scale 2. The second boss's spin box is
+  // 146 x 36, the fifth's 164 x 82, each standing on the boss's row (from its y up).
+  struct Case {
+    const char* name;
+    int chapter;
+    Vec2 heroFromBoss;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"boss2 on the spot", 2, {0, 0}, true},
+      {"boss2 side, just inside", 2, {73 + 40 - 3, 0}, true},
+      {"boss2 side, just outside", 2, {-(73 + 40 + 3), 0}, false},
+      {"boss2 nearer, just touching", 2, {0, -10 + 3}, true},
+      {"boss2 nearer, below its row", 2, {0, -10 - 3}, false},
+      {"boss2 farther, just inside", 2, {0, 36 + 10 - 3}, true},
+      {"boss2 farther, beyond the box", 2, {0, 36 + 10 + 3}, false},
+      {"boss5 side, just inside", 5, {82 + 40 - 3, 0}, true},
+      {"boss5 side, just outside", 5, {-(82 + 40 + 3), 0}, false},
+      {"boss5 nearer, below its row", 5, {0, -10 - 3}, false},
+      {"boss5 farther, just inside", 5, {0, 50}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BossFight fight(c.chapter);
+    Zombie& boss = fight.boss();
+    const Vec2 bossAt(240, 100);
+    fight.placeBoss(bossAt);
+    fight.placeHero(bossAt + c.heroFromBoss);
+    if (c.chapter == 2) {
+      enterStep(*boss.getBoss2State(), 2);
+    } else {
+      enterStep(*boss.getBoss5State(), 2);
+    }
+    fight.step();
+    EXPECT_EQ(fight.events().hitsOn(fight.hero()), c.hit ? 1 : 0);
+  }
+}
+
 TEST(Boss3Test, DashStopsAfter240PixelsOrAtTheScreenEdge) {
   struct Case {
     const char* name;
