@@ -71,7 +71,8 @@ void punchSeries(FirstBossFrame& f) {
       f.level.registerDamage(boss.getRangeAttack(), &boss, 2);
       boss.setHalfPunchingTime(0);
     }
-    if (left < 0) boss.setCurrentDelayAfterPunch(kAfterPunch);
+    // A punch that ends exactly on 0 is over too, and the pause after it follows.
+    if (left <= 0) boss.setCurrentDelayAfterPunch(kAfterPunch);
   } else if (boss.getCurrentDelayAfterPunch() > 0) {
     boss.setCurrentDelayAfterPunch(boss.getCurrentDelayAfterPunch() - f.dt);
     f.animation = "idle";

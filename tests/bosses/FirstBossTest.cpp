@@ -135,6 +135,22 @@ TEST(FirstBossTest, HeroWithinReachStartsThePunchSeriesOnTheSameFrame) {
   EXPECT_EQ(bodyOf(boss).getVelocity(), Vec2(0, 0));
 }
 
+TEST(FirstBossTest, PunchEndingExactlyOnZeroIsFollowedByItsPause) {
+  BossFight fight(1);
+  Zombie& boss = fight.boss();
+  bossfight::giveStates(boss, {{"attack", 0.5f}});
+  fight.placeHero(Vec2(200, 114));
+  fight.placeBoss(Vec2(220, 117));
+  // Quarter-second frames: the punch starts, reaches half time, then ends on exactly 0.
+  for (int i = 0; i < 3; ++i) fight.level().update(0.25f);
+  EXPECT_EQ(boss.getCurrentDelayPunching(), 0);
+  EXPECT_EQ(fight.events().hitsOn(fight.hero()), 1);
+  EXPECT_FLOAT_EQ(boss.getCurrentDelayAfterPunch(), 0.05f);
+  fight.level().update(0.25f);
+  EXPECT_EQ(boss.getNumPunch(), 1) << "the pause comes before the second punch";
+  EXPECT_EQ(bossfight::runningState(boss, {"idle", "attack"}), "idle");
+}
+
 TEST(FirstBossTest, ClosesInAcrossTheStreetOnlyInsideTheChaseZone) {
   struct Case {
     const char* name;
