@@ -63,6 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   controller = new GameController();
   handler = new BusinessHandler();
   controller->addHandler(handler.get());
+  if (launchObserver) controller->addHandler(launchObserver);
   controller->start();
   return true;
 }

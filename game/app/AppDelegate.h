@@ -16,6 +16,7 @@
 
 class BusinessHandler;
 class GameController;
+class GameHandler;
 
 class AppDelegate : public engine::Application {
  public:
@@ -44,6 +45,9 @@ class AppDelegate : public engine::Application {
   // game's own handler (the headless trace records them this way).
   GameController* getController() const { return controller.get(); }
   BusinessHandler* getHandler() const { return handler.get(); }
+  // A handler added right after the game's own one before the controller starts, so it sees the
+  // events of the launch as well. Set before launch; the controller retains it from then on.
+  void setLaunchObserver(GameHandler* observer) { launchObserver = observer; }
 
  private:
   void loadSpriteSheets();
@@ -51,4 +55,5 @@ class AppDelegate : public engine::Application {
 
   engine::Ptr<GameController> controller;  // kept for the life of the process
   engine::Ptr<BusinessHandler> handler;
+  GameHandler* launchObserver = nullptr;  // the caller's until launch, then also the controller's
 };

@@ -20,7 +20,12 @@
 #include "game/runner/MutedAudioPlayer.h"
 #include "game/screens/AbstractScene.h"
 
-GameSession::GameSession(const RunOptions& options) : options_(options), app_(std::make_unique<AppDelegate>()) {}
+// The tap listens from the launch on, so frame 1's events include those fired while launching.
+GameSession::GameSession(const RunOptions& options)
+    : options_(options), app_(std::make_unique<AppDelegate>()), tap_(new EventTap()) {
+  // Handlers start in the release pool; the Ptr keeps this one.
+  app_->setLaunchObserver(tap_.get());
+}
 
 GameSession::~GameSession() = default;
 
@@ -71,8 +76,6 @@ bool GameSession::runHeadless(engine::HeadlessBackend& backend, std::string& err
 
 void GameSession::attach() {
   attached_ = true;
-  tap_ = new EventTap();  // handlers start in the frame's release pool; the Ptr keeps it
-  app_->getController()->addHandler(tap_.get());
   if (options_.gallery) {
     app_->openGallery();
   } else if (options_.level > 0) {

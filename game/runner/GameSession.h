@@ -45,7 +45,7 @@ class GameSession {
   AppDelegate& app() { return *app_; }
 
  private:
-  // Once the application has launched: the event tap, the level or gallery, the bot, the recorder.
+  // Once the application has launched: the level or gallery, the bot, the recorder.
   void attach();
   void applyInput(const ScriptedInput& input);
   void fireEvent(int code, float argumentFloat, int argumentInt);

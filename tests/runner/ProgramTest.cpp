@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "RunProgram.h"
+#include "game/app/EventCodes.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +97,30 @@ TEST_F(Program, SameInputsGiveTheSameTrace) {
   }
   EXPECT_FALSE(traces[0].empty());
   EXPECT_EQ(traces[0], traces[1]);
+}
+
+// The codes fired while the game launches open frame 1's events, ahead of what the first frame
+// brings (the chosen level), and are traced once.
+TEST_F(Program, LaunchEventsAreTracedInFrameOne) {
+  const struct {
+    const char* flags;
+    int alsoInFrameOne;
+  } cases[] = {{"", EVENT_START}, {"--level 1", EVENT_LEVEL_CHOSEN}};
+  for (const auto& c : cases) {
+    const fs::path trace = dir / "trace.jsonl";
+    const program::Result result = run(headless(std::string(c.flags) + " --frames 5 --trace " + trace.string()));
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::vector<int>> events;
+    for (const std::string& frame : lines(readAll(trace)))
+      events.push_back(nlohmann::json::parse(frame)["events"].get<std::vector<int>>());
+    ASSERT_EQ(events.size(), 5u) << c.flags;
+    ASSERT_FALSE(events[0].empty()) << c.flags;
+    EXPECT_EQ(events[0].front(), EVENT_START) << c.flags;
+    EXPECT_NE(std::find(events[0].begin(), events[0].end(), c.alsoInFrameOne), events[0].end()) << c.flags;
+    long starts = 0;
+    for (const std::vector<int>& codes : events) starts += std::count(codes.begin(), codes.end(), EVENT_START);
+    EXPECT_EQ(starts, 1) << c.flags;
+  }
 }
 
 TEST_F(Program, RecordedTouchesReplayAtTheirFrames) {
