@@ -44,6 +44,11 @@ constexpr float kShotRow = 20;
 constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
 constexpr float kSwingReach = 0;
 constexpr long kPunchEvery = 3;
+// Along the street from a stalled boss: its body is wide, the hero's range reaches past his own.
+constexpr float kEdgeStrike = 80;
+constexpr float kEdgeStrikeNear = 55;
+constexpr float kEdgeStrikeFar = 100;
+constexpr float kEdgeCreepRows = 18;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
 bool isDriveType(const std::string& type) { return type == "forklift" || type == "biker"; }
@@ -199,7 +204,10 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
   };
   for (const Zombie* z : *level.getZombies()) consider(z, false);
   consider(level.getBoss(), true);
-  for (const Zombie* z : *level.getBossCreep()) consider(z, false);
+  const Zombie* boss = level.getBoss();
+  const bool stalled = boss && canBeHit(*boss, true) && edgeStalls(*boss);
+  for (const Zombie* z : *level.getBossCreep())
+    if (!stalled || z->getPosition().y - at.y < kEdgeCreepRows) consider(z, false);
   // Stay on the enemy already engaged unless another is clearly nearer; `target_` is only
   // compared with the objects of this frame's lists, never followed.
   if (keptCost < bestCost * kSwitchRatio + kSwitchSlack) return kept;
@@ -249,8 +257,47 @@ bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
   return p.x - right > kReachAhead - 5 || left - p.x > kReachAhead - 5;
 }
 
+bool AutoPlayer::edgeStalls(const Zombie& boss) {
+  const std::string& type = boss.getType();
+  return type == "boss2" || type == "boss3" || type == "boss4" || type == "boss5";
+}
+
+// A boss past the first only starts its punches (and so its special moves) when the hero stands
+// level with it. Pressed against the near edge of the street the hero is a few rows nearer than
+// the boss can ever come: it stalls there, and its blows, which reach only away from the viewer,
+// never touch him, while his punch still lands.
+void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, const EdgeReach& reach) {
+  const engine::Vec2 at = man.getPosition();
+  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
+  const float right = level.getBlockRight() - kHeroHalfWidth;
+  const float edge = level.getBlockDown();
+  const bool onEdge = at.y <= level.getBlockDown() + kHeroHalfHeight + 2 && b.y - at.y < reach.rows;
+  const float dx = b.x - at.x;
+  const bool facingRight = !(man.getBody() && man.getBody()->isFlipX());
+  const float ahead = facingRight ? dx : -dx;
+  if (onEdge && ahead > reach.nearest && ahead < reach.farthest) {
+    release();
+    punch();
+    return;
+  }
+  if (onEdge && -ahead > reach.nearest && -ahead < reach.farthest) {
+    steer(facingRight ? kPi : 0.0f);
+    return;
+  }
+  float spotX = b.x + (at.x <= b.x ? -reach.spot : reach.spot);
+  if (spotX < left || spotX > right) spotX = b.x + (at.x <= b.x ? reach.spot : -reach.spot);
+  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), edge)));
+}
+
 void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   const engine::Vec2 at = man.getPosition();
+  const Zombie* boss = level.getBoss();
+  if (target.enemy && boss && boss->getHP() > 0 && edgeStalls(*boss)) {
+    // Leaving the edge for a creep would let the boss get level: creeps are met there too.
+    if (target.enemy == boss) attackFromEdge(level, man, target.position, {kEdgeStrikeNear, kEdgeStrikeFar, kEdgeStrike, 40});
+    else attackFromEdge(level, man, target.position, {kReachBehind, kReachAhead, kStrikeDistance, kEdgeCreepRows});
+    return;
+  }
   const float dx = target.position.x - at.x;
   const bool facingRight = !(man.getBody() && man.getBody()->isFlipX());
   // The punch lands on a body that overlaps the range in front of the hero: from a little behind

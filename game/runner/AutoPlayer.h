@@ -34,6 +34,13 @@ class AutoPlayer {
   // Beyond where the hero may walk, with no strike possible from the edge.
   bool outOfReach(Level& level, engine::Vec2 p) const;
   void attack(Level& level, const Man& man, const Target& target);
+  static bool edgeStalls(const Zombie& boss);
+  // How far along the street a strike from the near edge lands, where to stand, and how many
+  // rows above the edge the enemy may be.
+  struct EdgeReach {
+    float nearest, farthest, spot, rows;
+  };
+  void attackFromEdge(Level& level, const Man& man, engine::Vec2 enemy, const EdgeReach& reach);
   void walkOn(Level& level, const Man& man);
 
   void steer(float angle);
