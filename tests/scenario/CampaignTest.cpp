@@ -14,20 +14,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-nlohmann::json playFromLevelOne(const std::string& more, program::Result& result) {
-  const fs::path data = fs::temp_directory_path() / ("brawlvex-campaign-" + std::to_string(::getpid()));
+nlohmann::json playFrom(int level, const std::string& more, program::Result& result) {
+  const fs::path data =
+      fs::temp_directory_path() / ("brawlvex-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(level));
   fs::remove_all(data);
-  result = program::run("--headless --autoplay --level 1 " + more + " --data-dir " + data.string() + " --content " +
-                        BRAWLVEX_CONTENT_DIR);
+  result = program::run("--headless --autoplay --level " + std::to_string(level) + " " + more + " --data-dir " +
+                        data.string() + " --content " + BRAWLVEX_CONTENT_DIR);
   fs::remove_all(data);
   const std::vector<std::string> out = program::lines(result.output);
   if (out.empty()) return nlohmann::json();
   const nlohmann::json summary = nlohmann::json::parse(out.back(), nullptr, false);
   if (summary.is_object())
-    std::cout << "campaign: levels won " << summary["levelsWon"] << ", deaths " << summary["deaths"] << ", frames "
+    std::cout << "from level " << level << ": levels won " << summary["levelsWon"] << ", deaths " << summary["deaths"] << ", frames "
               << summary["frames"] << "\n";
   return summary;
 }
+
+nlohmann::json playFromLevelOne(const std::string& more, program::Result& result) { return playFrom(1, more, result); }
 
 TEST(Campaign, TheBotClearsTheFirstChapterAndItsBoss) {
   program::Result result;
@@ -38,8 +41,25 @@ TEST(Campaign, TheBotClearsTheFirstChapterAndItsBoss) {
   EXPECT_GE(summary["level"].get<int>(), 5);
 }
 
-// The whole game to the congratulation message. The bot does not beat every boss yet (it stalls
-// in the second chapter), so this stays off until it does; run it with
+// Each later boss, started on its own level: the bot must get past it (the last one ends the game).
+TEST(Campaign, TheBotBeatsEveryLaterBoss) {
+  for (const int level : {8, 12, 16, 20}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    program::Result result;
+    const nlohmann::json summary = playFrom(level, "--frames 4000", result);
+    ASSERT_TRUE(summary.is_object()) << result.output;
+    EXPECT_EQ(result.status, 0);
+    // The last level ends the game rather than counting as one more level won.
+    if (level == 20) {
+      EXPECT_EQ(summary["completed"], true);
+    } else {
+      EXPECT_GE(summary["levelsWon"].get<int>(), 1);
+    }
+  }
+}
+
+// The whole game to the congratulation message. The bot beats every boss but still loses some
+// street levels (6, 7, 13, 14, 17 to 19), so this stays off until it does; run it with
 // --gtest_also_run_disabled_tests.
 TEST(Campaign, DISABLED_TheBotWinsAllTwentyLevels) {
   program::Result result;
