@@ -1,6 +1,6 @@
 // The level's frame step at its densest: the checkpoint of the largest wave with every enemy
 // called, the hero punching among them and several projectiles in flight. Reports the time of one
-// frame (the frame budget is 16.7 ms; the target is under 1 % of it).
+// frame against its budget of 20 us (a little over 1 % of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "engine/DelayTime.h"
 #include "engine/FileUtils.h"
 #include "engine/Ptr.h"
@@ -130,4 +131,12 @@ BENCHMARK(BM_LevelFrameStepAtDensestCheckpoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    const double perFrame = results.counter("BM_LevelFrameStepAtDensestCheckpoint", "time_per_frame");
+    const double enemies = results.counter("BM_LevelFrameStepAtDensestCheckpoint", "enemies");
+    return std::vector<bench::Row>{{bench::format("level frame step, densest checkpoint (%.0f enemies)", enemies),
+                                    bench::duration(perFrame), "budget 20.00 us", perFrame / 20e-6,
+                                    bench::Target::atMost(1)}};
+  });
+}

@@ -1,5 +1,6 @@
 // The overlap test of two bodies against the bare Box2D narrow phase it wraps: pairs that touch,
-// pairs near each other and pairs far apart (the common case in a level frame).
+// pairs near each other and pairs far apart (the common case in a level frame). Each closing row
+// gives the time per pair and its multiple of the direct calls (target: at most 1.2).
 #include <benchmark/benchmark.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+#include "BenchTable.h"
 #include "engine/Ptr.h"
 #include "game/model/Utils.h"
 #include "game/objects/RectBody.h"
@@ -73,4 +75,16 @@ BENCHMARK_CAPTURE(benchRawBox2D, turned, 60.0f, 30.0f);
 BENCHMARK_CAPTURE(benchInteract, far_apart, 400.0f, 0.0f);
 BENCHMARK_CAPTURE(benchRawBox2D, far_apart, 400.0f, 0.0f);
 
-BENCHMARK_MAIN();
+// Time per pair against the same question put to Box2D directly.
+int main(int argc, char** argv) {
+  return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    std::vector<bench::Row> rows;
+    for (const char* pair : {"touching", "turned", "far_apart"}) {
+      const double ours = results.seconds(std::string("benchInteract/") + pair) / 64;
+      const double box2d = results.seconds(std::string("benchRawBox2D/") + pair) / 64;
+      rows.push_back({std::string("overlap test, ") + pair + " (per pair)", bench::duration(ours),
+                      "direct Box2D " + bench::duration(box2d), ours / box2d, bench::Target::atMost(1.2)});
+    }
+    return rows;
+  });
+}

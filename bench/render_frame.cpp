@@ -1,7 +1,8 @@
 // A dense game-like frame drawn by the SDL backend's renderer (software renderer, offscreen video),
 // against a plain SDL loop that draws the same quads the same way: copies with flips into a
 // design-size target texture, scaled once to the window. Also the program's start-up to its first
-// title frame and its peak memory while a level is played.
+// title frame and its peak memory while a level is played. Targets: the frame within 1.3 times the
+// plain loop, the peak under 128 MB.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTable.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
@@ -226,4 +228,18 @@ BENCHMARK(BM_PeakMemoryOfAPlayedLevel)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    const double engineFrame = results.seconds("BM_EngineFrame");
+    const double plainFrame = results.seconds("BM_PlainSdlFrame");
+    const double quads = results.counter("BM_EngineFrame", "quads");
+    const double startUp = results.seconds("BM_StartUpToFirstTitleFrame/iterations:5/real_time");
+    const double peakMB = results.counter("BM_PeakMemoryOfAPlayedLevel/iterations:1/real_time", "peakMB");
+    return std::vector<bench::Row>{
+        {bench::format("rendered frame, densest scene (%.0f quads)", quads), bench::duration(engineFrame),
+         "direct SDL " + bench::duration(plainFrame), engineFrame / plainFrame, bench::Target::atMost(1.3)},
+        {"windowed start-up to first title frame", bench::duration(startUp), "", NAN, {}},
+        {"peak memory, windowed game playing level 4", bench::format("%.1f MB", peakMB), "128 MB", peakMB / 128,
+         bench::Target::atMost(1)}};
+  });
+}

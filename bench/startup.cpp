@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchTable.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ReleasePool.h"
@@ -131,4 +132,15 @@ BENCHMARK(BM_ProgramStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// No target is set for start-up; the rows show its multiple of the bare file reads.
+int main(int argc, char** argv) {
+  return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    const double floor = results.seconds("BM_ReadLaunchFilesFloor");
+    const double launch = results.seconds("BM_StartupToFirstTitleFrame");
+    const double program = results.seconds("BM_ProgramStartToFirstFrame/iterations:10");
+    const std::string reference = "reading its files " + bench::duration(floor);
+    return std::vector<bench::Row>{
+        {"start-up to first title frame (in process)", bench::duration(launch), reference, launch / floor, {}},
+        {"start-up to first title frame (whole program)", bench::duration(program), reference, program / floor, {}}};
+  });
+}

@@ -1,0 +1,127 @@
+// The campaign headless, as a multiple of real time: the bot plays a fixed stretch of frames from
+// the start of each of the twenty levels (whatever happens in it: fights, deaths and replays, a won
+// level and the next one), on the headless backend with the built content, as `--headless
+// --autoplay --level N --frames F` runs it. The launch before each stretch is not timed. The figure
+// is game frames per second of wall time; divided by 60 it is the multiple of real time (target:
+// at least 5,000).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "BenchTable.h"
+#include "engine/Director.h"
+#include "engine/ReleasePool.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "game/app/AppDelegate.h"
+#include "game/model/GameModel.h"
+#include "game/runner/GameSession.h"
+#include "game/runner/RunOptions.h"
+#include "game/sound/SoundModel.h"
+
+namespace {
+
+constexpr int kLevels = 20;
+constexpr long kFramesPerLevel = 1800;  // 30 s of play each
+constexpr double kFrameRate = 60;
+
+void resetGame() {
+  engine::Director::getInstance().reset();
+  GameModel::resetInstance();
+  SoundModel::resetInstance();
+  engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+  engine::ReleasePool::current().drain();
+}
+
+std::string dataDir() {
+  static const std::string dir = [] {
+    char pattern[] = "/tmp/brawlvex-campaign-XXXXXX";
+    return std::string(mkdtemp(pattern));
+  }();
+  return dir;
+}
+
+// Wall seconds of kFramesPerLevel autoplay frames from the start of `level`; negative on failure.
+double playLevel(int level) {
+  RunOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  options.level = level;
+  options.contentDir = BRAWLVEX_CONTENT_DIR;
+  options.dataDir = dataDir();
+  resetGame();
+  engine::HeadlessBackend backend;
+  double seconds = -1;
+  {
+    GameSession session(options);
+    std::string error;
+    if (session.start(error)) {
+      session.app().setBackend(&backend);
+      if (session.app().launch()) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long frame = 1; frame <= kFramesPerLevel; ++frame) {
+          session.beforeFrame(frame);
+          session.app().stepFrame();
+          session.afterFrame(frame);
+          // The headless runner empties these after every frame too.
+          backend.takeSoundCalls();
+          backend.takeShellCommands();
+          backend.takeAnalyticsCalls();
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+    }
+    resetGame();
+  }
+  return seconds;
+}
+
+void BM_CampaignHeadlessAutoplay(benchmark::State& state) {
+  double slowestLevelSeconds = 0;
+  int slowestLevel = 0;
+  double timed = 0;
+  for (auto _ : state) {
+    double total = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+      const double seconds = playLevel(level);
+      if (seconds < 0) {
+        state.SkipWithError("a level did not start");
+        return;
+      }
+      total += seconds;
+      if (seconds > slowestLevelSeconds) {
+        slowestLevelSeconds = seconds;
+        slowestLevel = level;
+      }
+    }
+    state.SetIterationTime(total);
+    timed += total;
+  }
+  const double frames = static_cast<double>(kLevels * kFramesPerLevel);
+  state.counters["frames"] = frames;
+  state.counters["x_realtime"] = frames * static_cast<double>(state.iterations()) / timed / kFrameRate;
+  state.counters["slowest_level"] = slowestLevel;
+  state.counters["slowest_level_x_realtime"] = static_cast<double>(kFramesPerLevel) / slowestLevelSeconds / kFrameRate;
+}
+BENCHMARK(BM_CampaignHeadlessAutoplay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    const std::string name = "BM_CampaignHeadlessAutoplay/iterations:3/manual_time";
+    const double perSecond = static_cast<double>(kLevels * kFramesPerLevel) / results.seconds(name);
+    return std::vector<bench::Row>{
+        {bench::format("campaign headless, bot, %.0f frames of each level", static_cast<double>(kFramesPerLevel)),
+         bench::format("%.0f frames/s", perSecond), "real time 60 frames/s", perSecond / kFrameRate,
+         bench::Target::atLeast(5000)},
+        {bench::format("  slowest stretch: level %.0f", results.counter(name, "slowest_level")),
+         bench::format("%.0f frames/s", results.counter(name, "slowest_level_x_realtime") * kFrameRate),
+         "real time 60 frames/s", results.counter(name, "slowest_level_x_realtime"), {}}};
+  });
+}
