@@ -40,7 +40,7 @@ awk -F'\t' '
   END {
     for (r = 1; r <= n; r++) {
       line = ""
-      for (c = 1; c <= 6; c++) line = line sprintf("%-" width[c] "s", cell[r, c]) (c < 6 ? "  " : "")
+      for (c = 1; c <= 6; c++) line = line (c < 6 ? sprintf("%-" width[c] "s  ", cell[r, c]) : cell[r, c])
       print line
       if (r == 1) { rule = ""; for (c = 1; c <= 6; c++) rule = rule sprintf("%" width[c] "s", "") (c < 6 ? "  " : ""); gsub(/ /, "-", rule); print rule }
     }
