@@ -92,11 +92,12 @@ TEST_F(SaveKill, KilledMidSaveLeavesTheOldSaveOrTheNewOne) {
     ::close(fds[1]);
     // Every kill lands after a save has begun: wait for the first announcement.
     int first = 0;
-    ASSERT_EQ(::read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
-    ::usleep(static_cast<useconds_t>(delayMicros(rng)));
+    const bool began = ::read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first);
+    if (began) ::usleep(static_cast<useconds_t>(delayMicros(rng)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(began) << "the saving child never began a save";
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
     const int inFlight = lastAnnounced(fds[0], first);
     ::close(fds[0]);
