@@ -48,10 +48,7 @@ void Node::addChild(Node* child, int localZOrder) {
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = g_nextArrival++;
   // Keep drawing order: after every sibling of lower or equal z-order.
-  auto at = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
-    return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
-                                              : a->orderOfArrival_ < b->orderOfArrival_;
-  });
+  auto at = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
   children_.insert(at, child);
   if (running_) {
     child->onEnter();
@@ -108,18 +105,19 @@ Scene* Node::getScene() const {
   return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
-void Node::sortChildren() {
-  std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-    return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
-                                              : a->orderOfArrival_ < b->orderOfArrival_;
-  });
+bool Node::drawsBefore(const Node* a, const Node* b) {
+  return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                            : a->orderOfArrival_ < b->orderOfArrival_;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
   if (!child || child->parent_ != this) return;
+  // The other children stay sorted (arrivals are unique, so the order is total): moving this one
+  // to its new place gives what a full sort would, without sorting every sibling each time.
+  children_.erase(std::find(children_.begin(), children_.end(), child));
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = g_nextArrival++;
-  sortChildren();
+  children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
 }
 
 void Node::setLocalZOrder(int z) {

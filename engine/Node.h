@@ -181,7 +181,8 @@ class Node : public Ref {
 
  protected:
   Node();
-  void sortChildren();
+  // Drawing order of siblings: by z-order, then by arrival.
+  static bool drawsBefore(const Node* a, const Node* b);
   void detachChild(Node* child, std::size_t index, bool cleanup);
 
   Node* parent_ = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "engine/MoveBy.h"
@@ -30,6 +32,35 @@ TEST_F(NodeTest, EqualZOrderKeepsTheOrderOfAddingAndReorderingGoesLast) {
   EXPECT_EQ(order(parent), "ebdca");
   parent->reorderChild(parent->getChildByTag(3), 1);
   EXPECT_EQ(order(parent), "ebcad");
+}
+
+TEST_F(NodeTest, ManyReordersUpAndDownMatchSortingByZOrderThenLastMove) {
+  // Depth sorting moves children to lower and higher z-orders every frame; the drawing order
+  // must stay what sorting all siblings by (z-order, last added or moved) gives.
+  Node* parent = Node::create();
+  struct Model {
+    int tag, z, arrival;
+  };
+  std::vector<Model> model;
+  int arrival = 0;
+  for (int tag = 0; tag < 20; ++tag) {
+    parent->addChild(Node::create(), tag % 4, tag);
+    model.push_back({tag, tag % 4, arrival++});
+  }
+  unsigned seed = 7;
+  for (int step = 0; step < 300; ++step) {
+    seed = seed * 1103515245u + 12345u;
+    const int tag = int(seed >> 16) % 20;
+    const int z = int(seed >> 8) % 7 - 3;
+    parent->reorderChild(parent->getChildByTag(tag), z);
+    for (Model& m : model)
+      if (m.tag == tag) m = {tag, z, arrival++};
+    std::sort(model.begin(), model.end(),
+              [](const Model& a, const Model& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+    std::string expected;
+    for (const Model& m : model) expected += char('a' + m.tag);
+    ASSERT_EQ(order(parent), expected) << "after step " << step;
+  }
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndCallbacks) {
