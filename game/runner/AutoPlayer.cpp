@@ -39,6 +39,7 @@ constexpr float kBandMiddle = 114;
 // A shot or vehicle is a danger while it is this close along the row and heading for the hero.
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
+constexpr float kJumpOverAt = 90;
 // A shot's body and the hero's touch within this many rows.
 constexpr float kShotRow = 20;
 constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
@@ -126,26 +127,22 @@ void AutoPlayer::play(Level& level, const Man& man) {
 
 bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
   const engine::Vec2 at = man.getPosition();
-  auto threatens = [&at](engine::Vec2 p, float vx, float row) {
+  float nearestAhead = kDangerAhead;
+  auto threatens = [&at, &nearestAhead](engine::Vec2 p, float vx, float row) {
     const float ahead = (p.x - at.x) * (vx < 0 ? 1.0f : -1.0f);  // > 0: it comes towards the hero
-    return vx != 0 && ahead > -20 && ahead < kDangerAhead && std::fabs(p.y - at.y) < row;
+    const bool danger = vx != 0 && ahead > -20 && ahead < kDangerAhead && std::fabs(p.y - at.y) < row;
+    if (danger) nearestAhead = std::min(nearestAhead, ahead);
+    return danger;
   };
-  float threatY = 0;
-  bool threatened = false;
+  std::vector<float> threatRows;
   for (const TheShot* shot : *level.getShots()) {
     const Body* body = shot->getBody();
     const float row = shot->getType() == kLaserShot ? kDangerRow : kShotRow;
-    if (body && threatens(body->getPosition(), body->getVelocity().x, row)) {
-      threatened = true;
-      threatY = body->getPosition().y;
-    }
+    if (body && threatens(body->getPosition(), body->getVelocity().x, row)) threatRows.push_back(body->getPosition().y);
   }
   for (const Zombie* z : *level.getZombies()) {
     if (!isDriveType(z->getType()) || !z->isCalled() || !z->getBody()) continue;
-    if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) {
-      threatened = true;
-      threatY = z->getPosition().y;
-    }
+    if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) threatRows.push_back(z->getPosition().y);
   }
   // A fighter swinging at the hero from in front: out of its row before the blow lands.
   auto swingsAtHero = [&at](const Zombie* z, bool boss) {
@@ -154,30 +151,49 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
     return ahead > -10 && ahead < kSwingReach && std::fabs(z->getPosition().y - at.y) < kDangerRow;
   };
   for (const Zombie* z : *level.getZombies())
-    if (swingsAtHero(z, false)) threatened = true, threatY = z->getPosition().y;
+    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
   for (const Zombie* z : *level.getBossCreep())
-    if (swingsAtHero(z, false)) threatened = true, threatY = z->getPosition().y;
-  if (swingsAtHero(level.getBoss(), true)) threatened = true, threatY = level.getBoss()->getPosition().y;
-  if (!threatened) {
+    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
+  if (swingsAtHero(level.getBoss(), true)) threatRows.push_back(level.getBoss()->getPosition().y);
+  if (threatRows.empty()) {
     dodging_ = false;
     return false;
   }
+  const float threatY = threatRows.front();
   // Keep to the row chosen for this danger, so the hero does not dither between two escapes.
-  if (dodging_ && std::fabs(threatY - dodgeThreatY_) < kDangerRow) {
+  if (dodging_ && std::fabs(threatY - dodgeThreatY_) < kDangerRow && isClear(threatRows, dodgeY_)) {
     dodgeY = dodgeY_;
     return true;
   }
+  // The nearest row clear of every danger at once (two vehicles side by side leave a gap
+  // between them or beside them); failing that, the row beside the first danger.
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
-  const float above = threatY + kDangerRow + 12;
-  const float below = threatY - kDangerRow - 12;
-  if (above > high) dodgeY = below;
-  else if (below < low) dodgeY = above;
-  else dodgeY = std::fabs(above - at.y) <= std::fabs(below - at.y) ? above : below;
+  bool found = false;
+  for (float y = low; y <= high; y += 2) {
+    if (isClear(threatRows, y) && (!found || std::fabs(y - at.y) < std::fabs(dodgeY - at.y))) {
+      dodgeY = y;
+      found = true;
+    }
+  }
+  if (!found) {
+    // Nowhere to step aside: over it, once it is close (in the air the hero cannot be hurt).
+    if (nearestAhead < kJumpOverAt) jump();
+    const float above = threatY + kDangerRow + 12;
+    const float below = threatY - kDangerRow - 12;
+    if (above > high) dodgeY = below;
+    else if (below < low) dodgeY = above;
+    else dodgeY = std::fabs(above - at.y) <= std::fabs(below - at.y) ? above : below;
+  }
   dodging_ = true;
   dodgeThreatY_ = threatY;
   dodgeY_ = dodgeY;
   return true;
+}
+
+bool AutoPlayer::isClear(const std::vector<float>& threatRows, float y) {
+  return std::none_of(threatRows.begin(), threatRows.end(),
+                      [y](float row) { return std::fabs(row - y) < kDangerRow + 12; });
 }
 
 AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const {

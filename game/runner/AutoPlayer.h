@@ -28,6 +28,7 @@ class AutoPlayer {
   void play(Level& level, const Man& man);
   // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
   bool findDodge(Level& level, const Man& man, float& dodgeY);
+  static bool isClear(const std::vector<float>& threatRows, float y);
   Target chooseTarget(Level& level, const Man& man) const;
   // True when the boss's moves decide this frame's input (the hero keeps out of its way).
   bool avoidBoss(Level& level, const Man& man, const Zombie& boss);
