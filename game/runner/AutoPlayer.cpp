@@ -40,6 +40,8 @@ constexpr float kBandMiddle = 114;
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
 constexpr float kJumpOverAt = 90;
+constexpr float kSwingDodgeReach = 90;
+constexpr float kSwingDodgeRows = 25;
 // A shot's body and the hero's touch within this many rows.
 constexpr float kShotRow = 20;
 constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
@@ -96,6 +98,7 @@ std::vector<ScriptedInput> AutoPlayer::decide(long frame) {
 
 void AutoPlayer::play(Level& level, const Man& man) {
   const engine::Vec2 at = man.getPosition();
+  airborne_ = man.getCurrentJumpHeight() > 0 || man.getTargetJumpHeight() >= 0;
   stillFrames_ = (at - lastPosition_).length() < 0.5f && stickHeld_ ? stillFrames_ + 1 : 0;
   lastPosition_ = at;
   if (man.getCurrentDelayHurting() > 0 || man.getCurrentDelayPunching() == -1.0f) return;
@@ -105,6 +108,8 @@ void AutoPlayer::play(Level& level, const Man& man) {
     steer(angleTo(at, engine::Vec2(at.x, dodgeY)));
     return;
   }
+  // A blow about to land is avoided in the air, where nothing hurts the hero.
+  if (man.getCurrentJumpHeight() == 0 && swingAboutToLand(level, man)) jump();
   const Target target = chooseTarget(level, man);
   if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
   target_ = target.enemy;
@@ -305,6 +310,17 @@ void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, co
   steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), edge)));
 }
 
+bool AutoPlayer::swingAboutToLand(Level& level, const Man& man) const {
+  const engine::Vec2 at = man.getPosition();
+  auto swings = [&at](const Zombie* z) {
+    if (!z || !z->getBody() || !z->isCalled() || z->getHP() <= 0 || stateOf(*z) != "attack") return false;
+    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
+    return ahead > -10 && ahead < kSwingDodgeReach && std::fabs(z->getPosition().y - at.y) < kSwingDodgeRows;
+  };
+  return std::any_of(level.getZombies()->begin(), level.getZombies()->end(), swings) ||
+         std::any_of(level.getBossCreep()->begin(), level.getBossCreep()->end(), swings);
+}
+
 void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   const engine::Vec2 at = man.getPosition();
   const Zombie* boss = level.getBoss();
@@ -388,6 +404,8 @@ void AutoPlayer::release() {
 }
 
 void AutoPlayer::punch() {
+  // A press in the air would turn into a dive, which costs health.
+  if (airborne_) return;
   if (frame_ - lastPunchFrame_ < kPunchEvery) return;
   lastPunchFrame_ = frame_;
   fire(EVENT_PUNCH_PRESSED);

@@ -28,6 +28,7 @@ class AutoPlayer {
   void play(Level& level, const Man& man);
   // A row to step into when a shot or a vehicle comes along the hero's row; false when safe.
   bool findDodge(Level& level, const Man& man, float& dodgeY);
+  bool swingAboutToLand(Level& level, const Man& man) const;
   static bool isClear(const std::vector<float>& threatRows, float y);
   Target chooseTarget(Level& level, const Man& man) const;
   // True when the boss's moves decide this frame's input (the hero keeps out of its way).
@@ -55,6 +56,7 @@ class AutoPlayer {
   bool stickHeld_ = false;
   float stickAngle_ = 0;
   long lastPunchFrame_ = -100;
+  bool airborne_ = false;
   // Progress watch: when the hero has not moved for a while although the bot steers, it jumps.
   engine::Vec2 lastPosition_;
   long stillFrames_ = 0;
