@@ -39,7 +39,7 @@ constexpr float kBandMiddle = 114;
 // A shot or vehicle is a danger while it is this close along the row and heading for the hero.
 constexpr float kDangerAhead = 260;
 constexpr float kDangerRow = 34;
-constexpr float kJumpOverAt = 140;
+constexpr float kJumpOverAt = 170;
 constexpr float kSwingDodgeReach = 90;
 constexpr float kSwingDodgeRows = 25;
 // A shot's body and the hero's touch within this many rows.
