@@ -32,13 +32,14 @@ nlohmann::json playFrom(int level, const std::string& more, program::Result& res
 
 nlohmann::json playFromLevelOne(const std::string& more, program::Result& result) { return playFrom(1, more, result); }
 
-TEST(Campaign, TheBotClearsTheFirstChapterAndItsBoss) {
+// The first chapter with its boss and the first two levels of the second.
+TEST(Campaign, TheBotClearsTheFirstChapterAndGoesOn) {
   program::Result result;
   const nlohmann::json summary = playFromLevelOne("--frames 60000", result);
   ASSERT_TRUE(summary.is_object()) << result.output;
   EXPECT_EQ(result.status, 0);
-  EXPECT_GE(summary["levelsWon"].get<int>(), 4);
-  EXPECT_GE(summary["level"].get<int>(), 5);
+  EXPECT_GE(summary["levelsWon"].get<int>(), 6);
+  EXPECT_GE(summary["level"].get<int>(), 7);
 }
 
 // Each later boss, started on its own level: the bot must get past it (the last one ends the game).
@@ -59,7 +60,7 @@ TEST(Campaign, TheBotBeatsEveryLaterBoss) {
 }
 
 // The whole game to the congratulation message. The bot beats every boss but still loses some
-// street levels (6, 7, 13, 14, 17 to 19), so this stays off until it does; run it with
+// street levels (7, 9, 15 to 19 when started on their own), so this stays off until it does; run it with
 // --gtest_also_run_disabled_tests.
 TEST(Campaign, DISABLED_TheBotWinsAllTwentyLevels) {
   program::Result result;
