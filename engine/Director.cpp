@@ -146,6 +146,10 @@ void Director::drawFrame(float dt) {
 void Director::render() {
   Renderer& renderer = getRenderer();
   renderer.beginFrame(visibleSize_, clearColor_);
+  if (!renderer.wantsDrawing()) {
+    renderer.endFrame();
+    return;
+  }
   // The first half of a fade shows the old scene darkening, the second the new one brightening.
   float overlay = 0;
   Scene* shown = running_.get();

@@ -14,6 +14,10 @@ class NullRenderer : public Renderer {
     ++texts_;
   }
   void endFrame() override {}
+  bool wantsDrawing() const override { return counting_; }
+
+  // Off: the renderer is not even given the scene, and the counts stay 0 (fast headless runs).
+  void setCounting(bool counting) { counting_ = counting; }
 
   // Counts of the last frame.
   int quadCount() const { return quads_; }
@@ -24,6 +28,7 @@ class NullRenderer : public Renderer {
   int quads_ = 0;
   int polygons_ = 0;
   int texts_ = 0;
+  bool counting_ = true;
 };
 
 }  // namespace engine

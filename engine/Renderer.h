@@ -36,6 +36,9 @@ class Renderer {
   virtual void drawText(const std::string& text, const std::string& fontPath, float fontSize, const Rect& destination,
                         const AffineTransform& transform, Color4B color) = 0;
   virtual void endFrame() = 0;
+  // False for a renderer that keeps nothing of what it is given: the director then skips
+  // walking the scene (drawing changes no state, so nothing else notices).
+  virtual bool wantsDrawing() const { return true; }
 };
 
 }  // namespace engine

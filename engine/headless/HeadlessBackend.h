@@ -22,7 +22,9 @@ namespace engine {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(Size frameSize = Size(960, 640)) : frameSize_(frameSize) {}
+  // Nothing is shown, so the scene is not walked each frame unless counts are asked for
+  // (getRenderer().setCounting(true)).
+  explicit HeadlessBackend(Size frameSize = Size(960, 640)) : frameSize_(frameSize) { renderer_.setCounting(false); }
 
   bool isHeadless() const override { return true; }
   Size getFrameSize() const override { return frameSize_; }

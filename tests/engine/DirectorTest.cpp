@@ -7,6 +7,7 @@
 #include "engine/CallFunc.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Input.h"
+#include "engine/LayerColor.h"
 #include "engine/NullRenderer.h"
 
 using namespace engine;
@@ -61,6 +62,22 @@ TEST_F(DirectorTest, FrameRunsInputSchedulerActionsRenderThenDrainsThePool) {
   frames(1);
   Director::getInstance().setRenderer(nullptr);
   EXPECT_EQ(g_log, (std::vector<std::string>{"input", "scheduler", "actions", "render", "drain"}));
+}
+
+TEST_F(DirectorTest, ARendererThatCountsNothingIsNotGivenTheSceneButTheFrameStillRuns) {
+  NullRenderer renderer;
+  Director::getInstance().setRenderer(&renderer);
+  scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255)));
+  int ticks = 0;
+  scene->schedule([&](float) { ++ticks; }, "tick");
+  frames(1);
+  EXPECT_EQ(renderer.polygonCount(), 1);
+
+  renderer.setCounting(false);
+  frames(1);
+  Director::getInstance().setRenderer(nullptr);
+  EXPECT_EQ(renderer.polygonCount(), 0);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(DirectorTest, ReplaceSceneFadesForOneSecondWithoutInput) {
