@@ -198,7 +198,7 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
 
 bool AutoPlayer::isClear(const std::vector<float>& threatRows, float y) {
   return std::none_of(threatRows.begin(), threatRows.end(),
-                      [y](float row) { return std::fabs(row - y) < kDangerRow + 12; });
+                      [y](float row) { return std::fabs(row - y) < kDangerRow + 20; });
 }
 
 AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const {
