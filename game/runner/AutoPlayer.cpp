@@ -109,7 +109,11 @@ void AutoPlayer::play(Level& level, const Man& man) {
     return;
   }
   // A blow about to land is avoided in the air, where nothing hurts the hero.
-  if (man.getCurrentJumpHeight() == 0 && swingAboutToLand(level, man)) jump();
+  // A punch started now would hold him on the ground under the blow.
+  if (swingAboutToLand(level, man)) {
+    if (man.getCurrentJumpHeight() == 0) jump();
+    return;
+  }
   const Target target = chooseTarget(level, man);
   if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
   target_ = target.enemy;
