@@ -14,6 +14,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 nlohmann::json playFrom(int level, const std::string& more, program::Result& result) {
   const fs::path data =
       fs::temp_directory_path() / ("brawlvex-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(level));
@@ -32,14 +44,14 @@ nlohmann::json playFrom(int level, const std::string& more, program::Result& res
 
 nlohmann::json playFromLevelOne(const std::string& more, program::Result& result) { return playFrom(1, more, result); }
 
-// The first chapter with its boss and the first two levels of the second.
-TEST(Campaign, TheBotClearsTheFirstChapterAndGoesOn) {
+// The first two chapters with their bosses, and on into the third.
+TEST(Campaign, TheBotClearsTheFirstTwoChaptersAndGoesOn) {
   program::Result result;
   const nlohmann::json summary = playFromLevelOne("--frames 60000", result);
   ASSERT_TRUE(summary.is_object()) << result.output;
   EXPECT_EQ(result.status, 0);
-  EXPECT_GE(summary["levelsWon"].get<int>(), 6);
-  EXPECT_GE(summary["level"].get<int>(), 7);
+  EXPECT_GE(summary["levelsWon"].get<int>(), 10);
+  EXPECT_GE(summary["level"].get<int>(), 11);
 }
 
 // Each later boss, started on its own level: the bot must get past it (the last one ends the game).
@@ -59,17 +71,19 @@ TEST(Campaign, TheBotBeatsEveryLaterBoss) {
   }
 }
 
-// The whole game to the congratulation message. The bot beats every boss but still loses some
-// street levels (7, 9, 15 to 19 when started on their own), so this stays off until it does; run it with
-// --gtest_also_run_disabled_tests.
-TEST(Campaign, DISABLED_TheBotWinsAllTwentyLevels) {
+// The whole game to the congratulation message. Under the sanitizers it would take about
+// seventeen minutes, so there the first ten levels above stand for it.
+TEST(Campaign, TheBotWinsAllTwentyLevels) {
+  if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers; the first ten levels run there";
   program::Result result;
   const nlohmann::json summary = playFromLevelOne("--until-completed --frames 1200000", result);
   ASSERT_TRUE(summary.is_object()) << result.output;
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(summary["completed"], true);
   EXPECT_EQ(summary["scene"], "chapter");
-  EXPECT_GE(summary["levelsWon"].get<int>(), 20);
+  EXPECT_EQ(summary["level"], 20);
+  // The last level's win is the game's completion, not one more level won.
+  EXPECT_GE(summary["levelsWon"].get<int>(), 19);
 }
 
 }  // namespace
