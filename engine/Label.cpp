@@ -115,6 +115,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 }
 
 void Label::setString(const std::string& text) {
+  // Counters are set every frame; the same text laid out again would give the same lines.
+  if (text == text_ && getContentSize() == laidOutSize_ && !lines_.empty()) return;
   text_ = text;
   updateLayout();
 }
@@ -279,7 +281,8 @@ void Label::updateLayout() {
       pen += float(glyph->xAdvance);
     }
   }
-  Node::setContentSize(Size(boxWidth, boxHeight));
+  laidOutSize_ = Size(boxWidth, boxHeight);
+  Node::setContentSize(laidOutSize_);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& transform, std::uint8_t opacity, Color3B color) {

@@ -112,6 +112,7 @@ class Label : public Node {
   std::vector<std::string> lines_;
   std::vector<Rect> lineRects_;  // where each line sits in the label's space
   std::vector<GlyphQuad> quads_;
+  Size laidOutSize_;  // the content size the last layout gave
 };
 
 }  // namespace engine
