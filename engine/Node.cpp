@@ -114,7 +114,12 @@ void Node::reorderChild(Node* child, int localZOrder) {
   if (!child || child->parent_ != this) return;
   // The other children stay sorted (arrivals are unique, so the order is total): moving this one
   // to its new place gives what a full sort would, without sorting every sibling each time.
-  children_.erase(std::find(children_.begin(), children_.end(), child));
+  auto at = std::find(children_.begin(), children_.end(), child);
+  // Already the last of its z-order: the move would leave every sibling where it is. Arrivals
+  // only order siblings, so keeping the older one changes nothing either.
+  if (localZOrder == child->localZOrder_ && (at + 1 == children_.end() || (*(at + 1))->localZOrder_ > localZOrder))
+    return;
+  children_.erase(at);
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = g_nextArrival++;
   children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
