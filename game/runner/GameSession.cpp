@@ -142,7 +142,11 @@ void GameSession::updateSummary(const FrameTrace::Calls& calls) {
   for (int code : calls.events) {
     if (code == EVENT_LEVEL_WON) ++summary_.levelsWon;
     if (code == EVENT_HERO_DEAD) ++summary_.deaths;
-    if (code == EVENT_GAME_COMPLETED) summary_.completed = true;
+    // Winning the last level is announced as the game's completion instead of a level won.
+    if (code == EVENT_GAME_COMPLETED && !summary_.completed) {
+      ++summary_.levelsWon;
+      summary_.completed = true;
+    }
   }
 }
 

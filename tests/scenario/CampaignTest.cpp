@@ -82,8 +82,8 @@ TEST(Campaign, TheBotWinsAllTwentyLevels) {
   EXPECT_EQ(summary["completed"], true);
   EXPECT_EQ(summary["scene"], "chapter");
   EXPECT_EQ(summary["level"], 20);
-  // The last level's win is the game's completion, not one more level won.
-  EXPECT_GE(summary["levelsWon"].get<int>(), 19);
+  // The last level's win, announced as the game's completion, counts as a level won too.
+  EXPECT_EQ(summary["levelsWon"].get<int>(), 20);
 }
 
 }  // namespace
