@@ -14,18 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 nlohmann::json playFrom(int level, const std::string& more, program::Result& result) {
   const fs::path data =
       fs::temp_directory_path() / ("brawlvex-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(level));
@@ -71,10 +59,8 @@ TEST(Campaign, TheBotBeatsEveryLaterBoss) {
   }
 }
 
-// The whole game to the congratulation message. Under the sanitizers it would take about
-// seventeen minutes, so there the first ten levels above stand for it.
+// The whole game to the congratulation message; the sanitizer build plays it too (a few minutes).
 TEST(Campaign, TheBotWinsAllTwentyLevels) {
-  if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers; the first ten levels run there";
   program::Result result;
   const nlohmann::json summary = playFromLevelOne("--until-completed --frames 1200000", result);
   ASSERT_TRUE(summary.is_object()) << result.output;
