@@ -10,6 +10,7 @@ Animate* Animate::create(Animation* animation) {
   if (!animation) return nullptr;
   auto* a = new Animate(animation->getDuration() * float(animation->getLoops()));
   a->animation_ = animation;
+  a->loopLength_ = animation->getDuration();
   float start = 0;
   for (const auto& frame : animation->getFrames()) {
     a->splitTimes_.push_back(start);
@@ -23,18 +24,18 @@ Animate* Animate::clone() const { return create(animation_.get()); }
 
 void Animate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  auto* sprite = dynamic_cast<Sprite*>(target);
-  originalFrame_ = sprite ? sprite->getSpriteFrame() : nullptr;
+  sprite_ = dynamic_cast<Sprite*>(target);
+  originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
   currentFrame_ = -1;
   executedLoops_ = 0;
 }
 
 void Animate::update(float t) {
-  auto* sprite = dynamic_cast<Sprite*>(target_);
+  Sprite* sprite = sprite_;
   const auto& frames = animation_->getFrames();
   if (!sprite || frames.empty()) return;
   unsigned loops = animation_->getLoops() == 0 ? 1 : animation_->getLoops();
-  float loopLength = animation_->getDuration();
+  const float loopLength = loopLength_;
   // Time into the current loop, in seconds; the very end shows the last frame.
   float intoLoop = loopLength;
   if (t < 1.0f) {
@@ -58,8 +59,9 @@ void Animate::update(float t) {
 
 void Animate::stop() {
   if (animation_->getRestoreOriginalFrame() && originalFrame_) {
-    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(originalFrame_.get());
+    if (sprite_) sprite_->setSpriteFrame(originalFrame_.get());
   }
+  sprite_ = nullptr;
   ActionInterval::stop();
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Animate : public ActionInterval {
  public:
   // nullptr when `animation` is null. The target must be a Sprite (others are left alone).
@@ -25,6 +27,9 @@ class Animate : public ActionInterval {
   using ActionInterval::ActionInterval;
   Ptr<Animation> animation_;
   std::vector<float> splitTimes_;  // start of each frame as a fraction of one loop
+  // Taken when created, like the split times: the frames and their lengths as they were then.
+  float loopLength_ = 0;
+  Sprite* sprite_ = nullptr;  // the target, when it is a sprite (it outlives the running action)
   Ptr<SpriteFrame> originalFrame_;
   int currentFrame_ = -1;
   unsigned executedLoops_ = 0;

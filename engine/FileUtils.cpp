@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -70,16 +68,33 @@ std::string FileUtils::directoryOf(const std::string& path) {
 }
 
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
-  std::string path = fullPathForFilename(filename);
-  if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text = getStringFromFile(filename);
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+// In blocks rather than through stream iterators: a byte at a time was most of a spawn's cost.
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-  std::vector<std::uint8_t> data = getDataFromFile(filename);
-  return std::string(data.begin(), data.end());
+  std::string path = fullPathForFilename(filename);
+  if (path.empty()) return {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string text;
+  char block[16384];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return {};
+  return text;
+}
+
+bool FileUtils::getFileStamp(const std::string& path, FileStamp& out) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  out.size = static_cast<std::uint64_t>(st.st_size);
+  out.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  out.inode = static_cast<std::uint64_t>(st.st_ino);
+  return true;
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -10,6 +10,17 @@ namespace engine {
 
 class FileUtils {
  public:
+  // What tells one version of a file from another without reading it.
+  struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileStamp& other) const {
+      return size == other.size && modifiedNs == other.modifiedNs && inode == other.inode;
+    }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+  };
+
   static FileUtils& getInstance();
 
   // Content files are looked up in each search path in order; absolute names are used as they are.
@@ -26,6 +37,8 @@ class FileUtils {
   // Whole-file reads of a content file (or absolute path); empty when missing or unreadable.
   std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
   std::string getStringFromFile(const std::string& filename) const;
+  // The stamp of a regular file at `path` (used as given); false when there is none.
+  static bool getFileStamp(const std::string& path, FileStamp& out);
 
   // The directory the game may write into, ending in '/'. Created if missing.
   std::string getWritablePath() const;

@@ -152,7 +152,7 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+  for (auto it = getChildren().rbegin(); it != getChildren().rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
     if (!item || !item->isVisible() || !item->isEnabled()) continue;
     Vec2 local = item->convertToNodeSpace(touch->getLocation());
@@ -203,9 +203,9 @@ void Menu::onTouchCancelled(Touch*) {
 
 void Menu::alignItemsVertically(float padding) {
   float height = -padding;
-  for (Node* child : children_) height += child->getContentSize().height * child->getScaleY() + padding;
+  for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
   float y = height / 2;
-  for (Node* child : children_) {
+  for (Node* child : getChildren()) {
     float h = child->getContentSize().height * child->getScaleY();
     child->setPosition(0, y - h / 2);
     y -= h + padding;
@@ -214,9 +214,9 @@ void Menu::alignItemsVertically(float padding) {
 
 void Menu::alignItemsHorizontally(float padding) {
   float width = -padding;
-  for (Node* child : children_) width += child->getContentSize().width * child->getScaleX() + padding;
+  for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
   float x = -width / 2;
-  for (Node* child : children_) {
+  for (Node* child : getChildren()) {
     float w = child->getContentSize().width * child->getScaleX();
     child->setPosition(x + w / 2, 0);
     x += w + padding;

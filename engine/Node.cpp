@@ -47,9 +47,9 @@ void Node::addChild(Node* child, int localZOrder) {
   child->parent_ = this;
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = g_nextArrival++;
-  // Keep drawing order: after every sibling of lower or equal z-order.
-  auto at = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
-  children_.insert(at, child);
+  // Drawing order puts it after every sibling of lower or equal z-order.
+  if (!children_.empty() && drawsBefore(child, children_.back())) childrenUnsorted_ = true;
+  children_.push_back(child);
   if (running_) {
     child->onEnter();
     child->onEnterTransitionDidFinish();
@@ -73,7 +73,8 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  auto it = std::find(children_.begin(), children_.end(), child);
+  if (!child || child->parent_ != this) return;
+  auto it = findChild(child);
   if (it != children_.end()) detachChild(child, std::size_t(it - children_.begin()), cleanup);
 }
 
@@ -84,6 +85,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
   // Exits may remove further children; take them one at a time from the end.
   while (!children_.empty()) {
+    sortChildren();
     Node* child = children_.back();
     detachChild(child, children_.size() - 1, cleanup);
   }
@@ -94,7 +96,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-  for (Node* child : children_)
+  for (Node* child : getChildren())
     if (child->tag_ == tag) return child;
   return nullptr;
 }
@@ -112,17 +114,29 @@ bool Node::drawsBefore(const Node* a, const Node* b) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
   if (!child || child->parent_ != this) return;
-  // The other children stay sorted (arrivals are unique, so the order is total): moving this one
-  // to its new place gives what a full sort would, without sorting every sibling each time.
-  auto at = std::find(children_.begin(), children_.end(), child);
-  // Already the last of its z-order: the move would leave every sibling where it is. Arrivals
-  // only order siblings, so keeping the older one changes nothing either.
-  if (localZOrder == child->localZOrder_ && (at + 1 == children_.end() || (*(at + 1))->localZOrder_ > localZOrder))
-    return;
-  children_.erase(at);
+  // The game re-sorts every face by depth each frame: the children are put in order once, when
+  // next read, rather than at every move. Arrivals are unique, so that order is the same.
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = g_nextArrival++;
-  children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+  childrenUnsorted_ = true;
+}
+
+void Node::sortChildren() const {
+  if (!childrenUnsorted_) return;
+  childrenUnsorted_ = false;
+  // Insertion: between two reads only a few children move.
+  for (std::size_t i = 1; i < children_.size(); ++i) {
+    Node* moving = children_[i];
+    std::size_t j = i;
+    for (; j > 0 && drawsBefore(moving, children_[j - 1]); --j) children_[j] = children_[j - 1];
+    children_[j] = moving;
+  }
+}
+
+std::vector<Node*>::iterator Node::findChild(Node* child) {
+  sortChildren();
+  auto at = std::lower_bound(children_.begin(), children_.end(), child, drawsBefore);
+  return at != children_.end() && *at == child ? at : children_.end();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -197,13 +211,13 @@ void Node::onEnter() {
   director().getScheduler().resumeTarget(this);
   director().getActionManager().resumeTarget(this);
   // Copy: a child's onEnter may add or remove siblings.
-  std::vector<Ptr<Node>> children(children_.begin(), children_.end());
+  std::vector<Ptr<Node>> children(getChildren().begin(), getChildren().end());
   for (auto& child : children)
     if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onExit() {
-  std::vector<Ptr<Node>> children(children_.begin(), children_.end());
+  std::vector<Ptr<Node>> children(getChildren().begin(), getChildren().end());
   for (auto& child : children)
     if (child->parent_ == this && child->running_) child->onExit();
   director().getScheduler().pauseTarget(this);
@@ -212,13 +226,13 @@ void Node::onExit() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-  std::vector<Ptr<Node>> children(children_.begin(), children_.end());
+  std::vector<Ptr<Node>> children(getChildren().begin(), getChildren().end());
   for (auto& child : children)
     if (child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-  std::vector<Ptr<Node>> children(children_.begin(), children_.end());
+  std::vector<Ptr<Node>> children(getChildren().begin(), getChildren().end());
   for (auto& child : children)
     if (child->parent_ == this) child->onExitTransitionDidStart();
 }
@@ -226,7 +240,7 @@ void Node::onExitTransitionDidStart() {
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllCallbacks();
-  std::vector<Ptr<Node>> children(children_.begin(), children_.end());
+  std::vector<Ptr<Node>> children(getChildren().begin(), getChildren().end());
   for (auto& child : children) child->cleanup();
 }
 
@@ -280,6 +294,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, std
                 std::uint8_t(unsigned(color_.b) * parentColor.b / 255));
   std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
   Color3B childColor = cascadeColor_ ? color : Color3B::white();
+  sortChildren();
   std::size_t i = 0;
   // Children below zero first, then this node, then the rest.
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)

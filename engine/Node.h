@@ -49,7 +49,10 @@ class Node : public Ref {
   void removeFromParentAndCleanup(bool cleanup);
 
   // Children in drawing order.
-  const std::vector<Node*>& getChildren() const { return children_; }
+  const std::vector<Node*>& getChildren() const {
+    sortChildren();
+    return children_;
+  }
   std::size_t getChildrenCount() const { return children_.size(); }
   Node* getChildByTag(int tag) const;  // the first in drawing order
   Node* getParent() const { return parent_; }
@@ -183,10 +186,15 @@ class Node : public Ref {
   Node();
   // Drawing order of siblings: by z-order, then by arrival.
   static bool drawsBefore(const Node* a, const Node* b);
+  // Where a child of this node sits in the (sorted) children, or end().
+  std::vector<Node*>::iterator findChild(Node* child);
+  // Puts the children back in drawing order after moves (they are sorted when read).
+  void sortChildren() const;
   void detachChild(Node* child, std::size_t index, bool cleanup);
 
   Node* parent_ = nullptr;
-  std::vector<Node*> children_;  // each retained
+  mutable std::vector<Node*> children_;  // each retained; in drawing order unless childrenUnsorted_
+  mutable bool childrenUnsorted_ = false;
 
  private:
   Vec2 position_;

@@ -37,10 +37,10 @@ void Obj::setPosition(engine::Vec2 p) {
 }
 
 void Obj::placeFace(Face& face, const Body& body) const {
-  if (face.getName() != "char") face.setAnchorPoint(body.getAnchorPoint());
+  if (!face.isCharFace()) face.setAnchorPoint(body.getAnchorPoint());
   face.setRotation(-body.getRotation());
   face.setScale(body.getScaleX(), body.getScaleY());
-  if (dynamic_cast<FaceBone*>(&face)) {
+  if (face.isBone()) {
     face.setVisible(body.isVisible());
     face.setPosition(body.getPosition());
     return;

@@ -24,9 +24,9 @@ bool isOneOf(const std::string& type, std::initializer_list<const char*> names) 
 
 }  // namespace
 
-Zombie::Zombie(const std::string& type) : type_(type) { initBody(); }
+Zombie::Zombie(const std::string& type) : type_(type), families_(familiesOf(type)) { initBody(); }
 
-Zombie::Zombie(const std::string& type, engine::Vec2 pos) : type_(type), pos_(pos) {}
+Zombie::Zombie(const std::string& type, engine::Vec2 pos) : type_(type), families_(familiesOf(type)), pos_(pos) {}
 
 Zombie::~Zombie() = default;
 
@@ -42,10 +42,20 @@ Zombie* Zombie::create(const std::string& type, engine::Vec2 pos) {
   return zombie;
 }
 
-bool Zombie::isFireType() const { return isOneOf(type_, {"laser_nerd", "pistol_cop", "rifle_man"}); }
-bool Zombie::isDriveType() const { return isOneOf(type_, {"forklift", "biker"}); }
-bool Zombie::isBlockType() const { return isOneOf(type_, {"riot_cop", "man_big"}); }
-bool Zombie::isBossType() const { return isOneOf(type_, {"boss1", "boss2", "boss3", "boss4", "boss5"}); }
+// The families are asked many times a frame (by the level and the bot); the type never changes.
+Zombie::Families Zombie::familiesOf(const std::string& type) {
+  Families families;
+  families.fire = isOneOf(type, {"laser_nerd", "pistol_cop", "rifle_man"});
+  families.drive = isOneOf(type, {"forklift", "biker"});
+  families.block = isOneOf(type, {"riot_cop", "man_big"});
+  families.boss = isOneOf(type, {"boss1", "boss2", "boss3", "boss4", "boss5"});
+  return families;
+}
+
+bool Zombie::isFireType() const { return families_.fire; }
+bool Zombie::isDriveType() const { return families_.drive; }
+bool Zombie::isBlockType() const { return families_.block; }
+bool Zombie::isBossType() const { return families_.boss; }
 
 void Zombie::initBody() {
   const ZombieStats::Row& stats = ZombieStats::forType(type_);

@@ -147,7 +147,16 @@ class Zombie : public AnimatedObject {
   float currentJumpHeight_ = 0;
   float jumpHeight_ = 50;
   int checkPoint_ = -1;
+  struct Families {
+    bool fire = false;
+    bool drive = false;
+    bool block = false;
+    bool boss = false;
+  };
+  static Families familiesOf(const std::string& type);
+
   std::string type_;
+  Families families_;
   engine::Vec2 pos_;
   engine::Ptr<RectBody> rangeAttack_;
   RefVector<ThePoint> fallPositions_;

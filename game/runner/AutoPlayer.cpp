@@ -54,20 +54,19 @@ constexpr float kEdgeStrikeFar = 100;
 constexpr float kEdgeCreepRows = 18;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
-bool isDriveType(const std::string& type) { return type == "forklift" || type == "biker"; }
-
 // A boss fights from the start; street enemies and creeps only once called.
 bool canBeHit(const Zombie& z, bool boss) {
   return (boss || z.isCalled()) && !z.isDeleted() && z.getHP() > 0;
 }
 
-// The name of the state an object's "char" face runs.
-std::string stateOf(const Obj& object) {
+// The name of the state an object's "char" face runs ("" for none).
+const std::string& stateOf(const Obj& object) {
+  static const std::string none;
   const Face* face = object.getFace("char");
-  if (!face || !face->getState()) return "";
+  if (!face || !face->getState()) return none;
   for (const auto& [name, action] : face->getStates())
     if (action.get() == face->getState()) return name;
-  return "";
+  return none;
 }
 
 float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
@@ -150,7 +149,7 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
     if (body && threatens(body->getPosition(), body->getVelocity().x, row)) threatRows.push_back(body->getPosition().y);
   }
   for (const Zombie* z : *level.getZombies()) {
-    if (!isDriveType(z->getType()) || !z->isCalled() || !z->getBody()) continue;
+    if (!z->isDriveType() || !z->isCalled() || !z->getBody()) continue;
     if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) threatRows.push_back(z->getPosition().y);
   }
   // A fighter swinging at the hero from in front: out of its row before the blow lands.
@@ -211,7 +210,7 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
   float bestCost = std::numeric_limits<float>::max();
   float keptCost = std::numeric_limits<float>::max();
   auto consider = [&](const Zombie* z, bool boss) {
-    if (!z || !canBeHit(*z, boss) || isDriveType(z->getType())) return;
+    if (!z || !canBeHit(*z, boss) || z->isDriveType()) return;
     const engine::Vec2 p = z->getPosition();
     // Rows cost more than steps along the street: lining up is the slow part. Whoever stands
     // beyond the street's end comes last.
@@ -244,7 +243,7 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
 bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   const engine::Vec2 at = man.getPosition();
   const engine::Vec2 b = boss.getPosition();
-  const std::string state = stateOf(boss);
+  const std::string& state = stateOf(boss);
   const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;

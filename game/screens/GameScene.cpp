@@ -316,9 +316,14 @@ void GameScene::refreshHud() {
   Level* level = GameModel::getInstance()->getCurrentLevel();
   Man* hero = level->getMan();
 
-  char text[32];
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(level->getGameTime()));
-  timeLabel->setString(text);
+  // Formatted again only when the figure changes: this runs every frame.
+  const int time = static_cast<int>(level->getGameTime());
+  if (time != shownTime_.figure) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", time);
+    shownTime_ = {time, text};
+  }
+  timeLabel->setString(shownTime_.text);
 
   if (hero) hpBar->setValue(hero->getHP() / hero->getMaxHP());
   Zombie* boss = level->getBoss();
@@ -330,7 +335,8 @@ void GameScene::refreshHud() {
     wpBar->setVisible(wp > 0);
     if (engine::Node* wpIcon = getNamedNode("wpicon")) wpIcon->setVisible(wp > 0);
   }
-  scoreLabel->setString(formatScore(level->getScore()));
+  if (level->getScore() != shownScore_.figure) shownScore_ = {level->getScore(), formatScore(level->getScore())};
+  scoreLabel->setString(shownScore_.text);
 }
 
 std::string GameScene::formatScore(int score) {
@@ -354,8 +360,7 @@ void GameScene::sortFacesByDepth() {
     for (Face* face : obj->getFaces()) {
       engine::Node* parent = face->getParent();
       if (!parent) continue;
-      const std::string& name = face->getName();
-      if (name == "shadow" || name == "char") parent->reorderChild(face, z);
+      if (face->isShadowFace() || face->isCharFace()) parent->reorderChild(face, z);
     }
   };
   auto* enemies = level->getZombies();
@@ -449,7 +454,7 @@ void GameScene::addFacesToLayer(Obj* obj, engine::Node* layer, int z) {
       face->setPosition(obj->getPosition() + face->getOOVector());
       face->setFlippedX(body->isFlipX());
       face->setScale(body->getScale());
-      if (face->getName() != "char") face->setAnchorPoint(body->getAnchorPoint());
+      if (!face->isCharFace()) face->setAnchorPoint(body->getAnchorPoint());
       face->setVisible(body->isVisible());
     }
     // A face has one parent: an object announced twice moves its faces rather than losing them.

@@ -8,6 +8,8 @@
 // option board, chapter label).
 #pragma once
 
+#include <limits>
+
 #include <string>
 
 #include "engine/EventListenerKeyboard.h"
@@ -135,6 +137,13 @@ class GameScene : public AbstractScene {
   engine::Ptr<StatusBar> bossBar;  // only in a level with a boss
   engine::Ptr<engine::Label> timeLabel;
   engine::Ptr<engine::Label> scoreLabel;
+  // The two labels' figures as last formatted.
+  struct Shown {
+    int figure = std::numeric_limits<int>::min();
+    std::string text;
+  };
+  Shown shownTime_;
+  Shown shownScore_;
 
   // Owned while registered with the game model; it holds a reference on this scene, so it is
   // dropped as soon as the scene stops listening.

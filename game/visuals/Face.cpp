@@ -7,6 +7,7 @@
 #include "engine/AnimationCache.h"
 #include "engine/RepeatForever.h"
 #include "engine/SpriteFrameCache.h"
+#include "game/visuals/AnimationFileCache.h"
 
 namespace {
 
@@ -121,9 +122,8 @@ engine::Action* Face::createState(const std::string& pattern, float duration, bo
 void Face::initFaceForKey(const std::string& key, const AnimationList& catalogue) {
   const std::string fileName = AnimationFile::fileNameForKey(key);
   if (fileName.empty()) return;
-  AnimationFile file;
-  if (!file.load(fileName)) return;
-  registerAnimations(file, catalogue);
+  const AnimationFile* file = AnimationFileCache::getInstance().get(fileName);
+  if (file) registerAnimations(*file, catalogue);
 }
 
 void Face::registerAnimations(const AnimationFile& file, const AnimationList& catalogue) {

@@ -30,7 +30,16 @@ class Face : public engine::Sprite {
   virtual bool isAllowUpdate() const { return allowUpdate_; }
   virtual void setAllowUpdate(bool value) { allowUpdate_ = value; }
   virtual const std::string& getName() const { return name_; }
-  virtual void setName(const std::string& value) { name_ = value; }
+  virtual void setName(const std::string& value) {
+    name_ = value;
+    isChar_ = value == "char";
+    isShadow_ = value == "shadow";
+  }
+  // The two faces that are drawn by depth; asked every frame, so kept apart from the name text.
+  bool isCharFace() const { return isChar_; }
+  bool isShadowFace() const { return isShadow_; }
+  // A face moved by its skeleton rather than by frame animations.
+  virtual bool isBone() const { return false; }
   virtual engine::Vec2 getOOVector() const { return ooVector_; }
   virtual void setOOVector(engine::Vec2 value) { ooVector_ = value; }
   virtual const StateMap& getStates() const { return states_; }
@@ -79,6 +88,8 @@ class Face : public engine::Sprite {
 
  private:
   bool allowUpdate_ = true;
+  bool isChar_ = false;
+  bool isShadow_ = false;
   std::string name_;
   engine::Vec2 ooVector_;
   StateMap states_;
