@@ -94,10 +94,22 @@ void ActionManager::update(float dt) {
       action->stop();
     }
   }
+  sweepRemoved();
+}
+
+void ActionManager::sweepRemoved() {
+  // Most frames finish nothing: then nothing moves and nothing is allocated.
+  auto firstRemoved = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; });
+  if (firstRemoved == entries_.end()) return;
   std::vector<Entry> finished;
-  auto keepEnd = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; });
-  finished.assign(std::make_move_iterator(keepEnd), std::make_move_iterator(entries_.end()));
-  entries_.erase(keepEnd, entries_.end());
+  auto kept = firstRemoved;
+  for (auto it = firstRemoved; it != entries_.end(); ++it) {
+    if (it->removed)
+      finished.push_back(std::move(*it));
+    else
+      *kept++ = std::move(*it);
+  }
+  entries_.erase(kept, entries_.end());
   // `finished` releases nodes and actions here, after the list is consistent again.
 }
 

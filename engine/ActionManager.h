@@ -30,6 +30,9 @@ class ActionManager {
   void update(float dt);
 
  private:
+  // Drops the entries marked removed, keeping the others in order.
+  void sweepRemoved();
+
   struct Entry {
     Ptr<Action> action;
     Ptr<Node> target;

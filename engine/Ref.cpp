@@ -1,7 +1,5 @@
 #include "engine/Ref.h"
 
-#include <cassert>
-
 #include "engine/ReleasePool.h"
 
 namespace engine {
@@ -11,16 +9,6 @@ std::size_t g_live = 0;
 
 Ref::Ref() { ++g_live; }
 Ref::~Ref() { --g_live; }
-
-void Ref::retain() {
-  assert(referenceCount_ > 0);
-  ++referenceCount_;
-}
-
-void Ref::release() {
-  assert(referenceCount_ > 0);
-  if (--referenceCount_ == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
   ReleasePool::current().add(this);

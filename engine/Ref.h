@@ -5,6 +5,7 @@
 // pool is drained after the frame. Owners retain; `Ptr<T>` does it for you.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 
 namespace engine {
@@ -15,9 +16,16 @@ class Ref {
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref();
 
-  void retain();
+  // Inline: every Ptr copy of a frame's scans comes here.
+  void retain() {
+    assert(referenceCount_ > 0);
+    ++referenceCount_;
+  }
   // Drops one reference; the object is deleted when the count reaches zero.
-  void release();
+  void release() {
+    assert(referenceCount_ > 0);
+    if (--referenceCount_ == 0) delete this;
+  }
   // Hands one reference to the current release pool, which releases it after the frame.
   Ref* autorelease();
   unsigned getReferenceCount() const { return referenceCount_; }

@@ -20,12 +20,19 @@ Face* Obj::getFace(const std::string& name) const {
   return nullptr;
 }
 
+Face* Obj::getCharFace() const {
+  for (Face* face : faces_) {
+    if (face->isCharFace()) return face;
+  }
+  return nullptr;
+}
+
 void Obj::removeFace(const std::string& name) {
   if (Face* face = getFace(name)) faces_.eraseObject(face);
 }
 
 void Obj::setState(const std::string& stateName, const std::string& faceName) {
-  Face* face = getFace(faceName);
+  Face* face = faceName == "char" ? getCharFace() : getFace(faceName);
   if (!face) return;
   if (engine::Action* action = face->getState(stateName)) face->setState(action);
 }

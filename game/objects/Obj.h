@@ -27,6 +27,8 @@ class Obj : public engine::Ref {
 
   // The first face of that name, or nullptr.
   Face* getFace(const std::string& name) const;
+  // getFace("char"), without comparing names: asked many times a frame.
+  Face* getCharFace() const;
   void addFace(Face* face) { faces_.pushBack(face); }
   // Removes the first face of that name; nothing when there is none.
   void removeFace(const std::string& name);

@@ -62,11 +62,8 @@ bool canBeHit(const Zombie& z, bool boss) {
 // The name of the state an object's "char" face runs ("" for none).
 const std::string& stateOf(const Obj& object) {
   static const std::string none;
-  const Face* face = object.getFace("char");
-  if (!face || !face->getState()) return none;
-  for (const auto& [name, action] : face->getStates())
-    if (action.get() == face->getState()) return name;
-  return none;
+  const Face* face = object.getCharFace();
+  return face ? face->getStateName() : none;
 }
 
 float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }

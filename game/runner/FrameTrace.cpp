@@ -16,11 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // The name of the state the object's "char" face runs, "" when it runs none.
 std::string stateOf(const Obj& object) {
-  const Face* face = object.getFace("char");
-  if (!face || !face->getState()) return "";
-  for (const auto& [name, action] : face->getStates())
-    if (action.get() == face->getState()) return name;
-  return "";
+  const Face* face = object.getCharFace();
+  return face ? face->getStateName() : std::string();
 }
 
 bool flipOf(const Obj& object) { return object.getBody() && object.getBody()->isFlipX(); }

@@ -60,6 +60,22 @@ engine::Action* Face::getState(const std::string& name) const {
   return it == states_.end() ? nullptr : it->second.get();
 }
 
+const std::string& Face::getStateName() const {
+  static const std::string none;
+  if (!state_) return none;
+  if (nameFor_ != state_.get()) {
+    nameOfState_ = nullptr;
+    for (const auto& entry : states_) {
+      if (entry.second.get() == state_.get()) {
+        nameOfState_ = &entry.first;
+        break;
+      }
+    }
+    nameFor_ = state_.get();
+  }
+  return nameOfState_ ? *nameOfState_ : none;
+}
+
 void Face::setState(engine::Action* action) {
   if (action == state_.get()) return;
   if (state_) stopAction(state_.get());
@@ -68,14 +84,19 @@ void Face::setState(engine::Action* action) {
 }
 
 void Face::registerState(const std::string& name, engine::Action* action) {
-  if (action) states_[name] = action;
+  if (!action) return;
+  states_[name] = action;
+  nameFor_ = nullptr;
 }
 
 void Face::registerState(const std::string& name, const std::string& pattern) {
   registerState(name, createState(pattern, 0.8f, true));
 }
 
-void Face::removeState(const std::string& name) { states_.erase(name); }
+void Face::removeState(const std::string& name) {
+  states_.erase(name);
+  nameFor_ = nullptr;
+}
 
 void Face::stopStates() {
   for (auto& entry : states_) {

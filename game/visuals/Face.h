@@ -48,6 +48,8 @@ class Face : public engine::Sprite {
   engine::Action* getState(const std::string& name) const;
   // The action now running (or last run: a finished state stays the face's state), or nullptr.
   engine::Action* getState() const { return state_.get(); }
+  // The first name (in name order) the running state is registered under; "" when it is none.
+  const std::string& getStateName() const;
   // Switches to action; the running one is not restarted. nullptr stops the face.
   void setState(engine::Action* action);
   // An unknown name stops the running state and leaves the face still.
@@ -94,4 +96,8 @@ class Face : public engine::Sprite {
   engine::Vec2 ooVector_;
   StateMap states_;
   engine::Ptr<engine::Action> state_;  // one of states_ (kept even if it is removed from them)
+  // getStateName's last answer, for nameFor_ and the states as they were; the bot and the trace
+  // ask every frame.
+  mutable const engine::Action* nameFor_ = nullptr;
+  mutable const std::string* nameOfState_ = nullptr;
 };
