@@ -48,13 +48,27 @@ void Animate::update(float t) {
     intoLoop = (total - float(loop)) * loopLength;
   }
   int index = 0;
-  for (std::size_t i = 0; i < splitTimes_.size(); ++i)
-    if (intoLoop + TIME_EPSILON >= splitTimes_[i]) index = int(i);
-  if (t >= 1.0f) index = int(frames.size()) - 1;
+  if (t >= 1.0f) {
+    index = int(frames.size()) - 1;
+  } else if (showsFrameAt(intoLoop)) {
+    return;  // most steps: the frame shown is still the one for this moment
+  } else {
+    for (std::size_t i = 0; i < splitTimes_.size(); ++i)
+      if (intoLoop + TIME_EPSILON >= splitTimes_[i]) index = int(i);
+  }
   if (index != currentFrame_) {
     currentFrame_ = index;
     sprite->setSpriteFrame(frames[std::size_t(index)]->getSpriteFrame());
   }
+}
+
+// The split times never decrease, so the frame shown stays the last one started by `intoLoop`
+// while the next one has not started yet.
+bool Animate::showsFrameAt(float intoLoop) const {
+  if (currentFrame_ < 0) return false;
+  const std::size_t current = std::size_t(currentFrame_);
+  if (intoLoop + TIME_EPSILON < splitTimes_[current]) return false;
+  return current + 1 == splitTimes_.size() || intoLoop + TIME_EPSILON < splitTimes_[current + 1];
 }
 
 void Animate::stop() {

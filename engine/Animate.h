@@ -25,6 +25,7 @@ class Animate : public ActionInterval {
 
  private:
   using ActionInterval::ActionInterval;
+  bool showsFrameAt(float intoLoop) const;
   Ptr<Animation> animation_;
   std::vector<float> splitTimes_;  // start of each frame as a fraction of one loop
   // Taken when created, like the split times: the frames and their lengths as they were then.

@@ -34,6 +34,8 @@ void Obj::removeFace(const std::string& name) {
 void Obj::setState(const std::string& stateName, const std::string& faceName) {
   Face* face = faceName == "char" ? getCharFace() : getFace(faceName);
   if (!face) return;
+  // Most frames ask for the state already running (its name maps to it): nothing to switch.
+  if (face->getState() && face->getStateName() == stateName) return;
   if (engine::Action* action = face->getState(stateName)) face->setState(action);
 }
 
