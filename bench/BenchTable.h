@@ -24,7 +24,12 @@ struct Measured {
 
 class Results {
  public:
-  void add(const std::string& name, Measured measured) { runs_[name] = std::move(measured); }
+  // Repeated runs of one benchmark keep the fastest: on a shared machine the others measure the
+  // neighbours as well.
+  void add(const std::string& name, Measured measured) {
+    auto it = runs_.find(name);
+    if (it == runs_.end() || measured.seconds < it->second.seconds) runs_[name] = std::move(measured);
+  }
   // NaN when the benchmark did not run (filtered out, skipped or failed).
   double seconds(const std::string& name) const {
     auto it = runs_.find(name);

@@ -38,6 +38,7 @@ FileUtils& FileUtils::getInstance() {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   searchPaths_.clear();
   for (const auto& p : paths) searchPaths_.push_back(withSlash(p));
+  ++searchPathsVersion_;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -46,6 +47,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     searchPaths_.insert(searchPaths_.begin(), p);
   else
     searchPaths_.push_back(p);
+  ++searchPathsVersion_;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {

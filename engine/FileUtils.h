@@ -27,6 +27,8 @@ class FileUtils {
   void setSearchPaths(const std::vector<std::string>& paths);
   void addSearchPath(const std::string& path, bool front = false);
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // Changes whenever the search paths do, so callers may keep paths they resolved until then.
+  unsigned getSearchPathsVersion() const { return searchPathsVersion_; }
 
   // The full path of a content file, or "" when no search path holds it.
   std::string fullPathForFilename(const std::string& filename) const;
@@ -54,6 +56,7 @@ class FileUtils {
  private:
   FileUtils() = default;
   std::vector<std::string> searchPaths_;
+  unsigned searchPathsVersion_ = 0;
   std::string writablePath_;
 };
 

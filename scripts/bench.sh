@@ -2,11 +2,13 @@
 # Builds the release tree (build-release) if needed, runs every benchmark program and prints one
 # table: benchmark, figure, reference, ratio, target, pass/fail. Each program's own output is kept
 # in build-release/bench-logs/. Arguments go to every program (e.g. --benchmark_min_time=0.1s).
+# Each benchmark runs BENCH_REPETITIONS times (default 5) and its fastest run is reported.
 # Exits 1 when a program fails or a figure misses its target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${JOBS:-8}
+repetitions=${BENCH_REPETITIONS:-5}
 tree=build-release
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAWLVEX_TESTS=OFF -DBRAWLVEX_BENCH=ON > /dev/null
 cmake --build "$tree" -j "$jobs"
@@ -24,7 +26,9 @@ for program in "$tree"/bench/bench_*; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
   echo "running $name ..." >&2
-  if ! "$program" --benchmark_color=false "$@" > "$logs/$name.txt" 2>&1; then
+  # Repeated, and the fastest repetition kept: this machine is shared, and a neighbour's burst
+  # would otherwise decide a ratio.
+  if ! "$program" --benchmark_color=false --benchmark_repetitions="$repetitions" "$@" > "$logs/$name.txt" 2>&1; then
     echo "$name failed; see $logs/$name.txt" >&2
     printf '%s\t%s\t-\t-\t-\tFAIL\n' "$name" "the program failed" >> "$rows"
     status=1

@@ -69,9 +69,17 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
 
 namespace {
 
+// Most bodies are not turned: their rotation is the identity Box2D would compute from sin 0 and
+// cos 0, without calling either.
 b2Transform transformOf(Body* body) {
   const engine::Vec2 p = body->getPosition();
-  return b2Transform(b2Vec2(p.x, p.y), b2Rot(toRadians(body->getRotation())));
+  const float degrees = body->getRotation();
+  b2Rot rotation;
+  if (degrees == 0 && !std::signbit(degrees))
+    rotation.SetIdentity();
+  else
+    rotation.Set(toRadians(degrees));
+  return b2Transform(b2Vec2(p.x, p.y), rotation);
 }
 
 void makeBox(Body* body, b2PolygonShape& shape) {

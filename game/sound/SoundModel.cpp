@@ -55,10 +55,17 @@ std::string SoundModel::getSoundFilePath(int id) {
 
 engine::AudioPlayer& SoundModel::audioPlayer() { return engine::AudioPlayer::getInstance(); }
 
-std::string SoundModel::fullPath(int id) {
+const std::string& SoundModel::fullPath(int id) {
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  if (resolvedForSearchPaths != files.getSearchPathsVersion()) {
+    resolvedPaths.clear();
+    resolvedForSearchPaths = files.getSearchPathsVersion();
+  }
+  auto found = resolvedPaths.find(id);
+  if (found != resolvedPaths.end()) return found->second;
   const std::string name = getSoundFilePath(id);
-  const std::string full = engine::FileUtils::getInstance().fullPathForFilename(name);
-  return full.empty() ? name : full;
+  const std::string full = files.fullPathForFilename(name);
+  return resolvedPaths[id] = full.empty() ? name : full;
 }
 
 void SoundModel::addCmd(int soundId, int soundType, int cmdType, bool loop, float timeout, float fadeTime) {

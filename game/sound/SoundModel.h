@@ -2,6 +2,7 @@
 // and carried out on the engine's audio player by the per-frame step (run by the game model).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +61,9 @@ class SoundModel : public engine::Ref {
   SoundModel();
   // The player installed now (the backend may install one after the model exists).
   static engine::AudioPlayer& audioPlayer();
-  static std::string fullPath(int id);
+  // The content path of a sound, resolved once for the search paths in force (each effect that
+  // plays asks again).
+  const std::string& fullPath(int id);
 
   void execute(SoundCommand* command);
   void playMusic(SoundCommand* command);
@@ -78,6 +81,9 @@ class SoundModel : public engine::Ref {
   void resumeEveryEffect(SoundCommand* command);
   void resumeEverything(SoundCommand* command);
   void forgetLoopingEffects();
+
+  std::map<int, std::string> resolvedPaths;
+  unsigned resolvedForSearchPaths = 0;
 
   using Execution = void (SoundModel::*)(SoundCommand*);
   // [cmdType - 1][soundType - 1]

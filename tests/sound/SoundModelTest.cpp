@@ -1,10 +1,15 @@
 // The sound queue: delays, music fades, the current track and the looping-effect map.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/AudioPlayer.h"
+#include "engine/FileUtils.h"
 #include "engine/ReleasePool.h"
 #include "engine/headless/RecordingAudioPlayer.h"
 #include "game/sound/SoundModel.h"
@@ -34,6 +39,26 @@ class SoundQueue : public ::testing::Test {
 TEST_F(SoundQueue, FilesAreNamedAfterTheirIds) {
   EXPECT_EQ(SoundModel::getSoundFilePath(1012), "sounds/sound-1012.mp3");
   EXPECT_EQ(SoundModel::getSoundFilePath(10000), "sounds/sound-10000.mp3");
+}
+
+// Paths are resolved once, but a change of search paths resolves them again.
+TEST_F(SoundQueue, EffectsPlayFromTheContentDirectoryInForce) {
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  const std::vector<std::string> kept = files.getSearchPaths();
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("brawlvex-sound-" + std::to_string(::getpid()));
+  for (const char* dir : {"a", "b"}) {
+    std::filesystem::create_directories(root / dir / "sounds");
+    std::ofstream(root / dir / "sounds" / "sound-1003.mp3") << "x";
+  }
+  for (const char* dir : {"a", "a", "b"}) {
+    files.setSearchPaths({(root / dir).string()});
+    sound()->playEffect(1003, false, 0);
+    // The recorder names files relative to the search paths in force: a path resolved under an
+    // earlier one would show whole.
+    EXPECT_EQ(step(1.0f / 60), std::vector<std::string>{"playEffect sounds/sound-1003.mp3"}) << dir;
+  }
+  files.setSearchPaths(kept);
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(SoundQueue, RequestsWaitForTheNextStep) {
