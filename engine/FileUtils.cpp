@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,12 +124,27 @@ bool FileUtils::createDirectories(const std::string& dir) {
   return !ec && std::filesystem::is_directory(dir, ec);
 }
 
-bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
+namespace {
+
+// After a rename the new name lives in the directory: syncing the directory too keeps it
+// across a power cut, not only a crash. Best effort; some file systems refuse it, and the file is
+// whole either way.
+void syncDirectoryOf(const std::string& path) {
+  const std::string dir = FileUtils::directoryOf(path);
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool FileUtils::writeBytesToFile(const char* bytes, std::size_t size, const std::string& path) {
   if (path.empty()) return false;
-  std::string temp = path + ".tmp";
+  const std::string temp = path + ".tmp";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
-  bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  bool ok = size == 0 || std::fwrite(bytes, 1, size, f) == size;
   ok = std::fflush(f) == 0 && ok;
   ok = ::fsync(fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
@@ -136,11 +152,16 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
     std::remove(temp.c_str());
     return false;
   }
+  syncDirectoryOf(path);
   return true;
 }
 
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
+  return writeBytesToFile(reinterpret_cast<const char*>(data.data()), data.size(), path);
+}
+
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
-  return writeDataToFile(std::vector<std::uint8_t>(content.begin(), content.end()), path);
+  return writeBytesToFile(content.data(), content.size(), path);
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return std::remove(path.c_str()) == 0; }

@@ -46,7 +46,8 @@ class FileUtils {
   std::string getWritablePath() const;
   void setWritablePath(const std::string& dir);
 
-  // Writes through a temporary file, flush and rename, so a crash never leaves half a file.
+  // Writes through a temporary file, flush, sync and rename (and a sync of the folder), so a crash
+  // or a power cut never leaves half a file.
   // `path` is used as given (callers join it with getWritablePath()). Returns false on failure.
   bool writeStringToFile(const std::string& content, const std::string& path) const;
   bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
@@ -55,6 +56,7 @@ class FileUtils {
 
  private:
   FileUtils() = default;
+  static bool writeBytesToFile(const char* bytes, std::size_t size, const std::string& path);
   std::vector<std::string> searchPaths_;
   unsigned searchPathsVersion_ = 0;
   std::string writablePath_;

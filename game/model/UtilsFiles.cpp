@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/FileUtils.h"
 #include "game/model/Utils.h"
 
@@ -45,19 +43,10 @@ bool readWholeFile(const std::string& path, std::string& out) {
   return fits;
 }
 
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a
-// crash, a kill or a full disk leaves either the old file or the new one, never half of one.
+// Through a temporary file beside `path`, synced and renamed over it: a crash, a kill or a full
+// disk leaves either the old file or the new one, never half of one.
 bool writeAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = ::fsync(::fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
+  return engine::FileUtils::getInstance().writeStringToFile(bytes, path);
 }
 
 void copyAsset(const std::string& name, const std::string& path) {
