@@ -188,6 +188,11 @@ engine::Node* ChapterScene::createBox(int level) {
 
 // --- Strip movement --------------------------------------------------------------------------
 
+engine::Vec2 ChapterScene::getCurrentBoxCentre() const {
+  const float x = boxSize.width / 2 + static_cast<float>(currentPage - 1) * kPageSpacing;
+  return chapterLayer->convertToWorldSpace(engine::Vec2(x, chapterLayer->getContentSize().height / 2));
+}
+
 void ChapterScene::updateChapterLayer(engine::Vec2 delta) {
   chapterLayer->setPosition(chapterLayer->getPositionX() + delta.x, chapterLayer->getPositionY());
 }

@@ -50,6 +50,8 @@ class ChapterScene : public AbstractScene {
   engine::Vec2 getStripHome() const { return stripHome; }
   engine::Size getBoxSize() const { return boxSize; }
   int getCurrentPage() const { return currentPage; }
+  // Where the box of the current page is on the screen, locked or not.
+  engine::Vec2 getCurrentBoxCentre() const;
   bool isAutoMoving() const { return autoMoving; }
 
  private:

@@ -7,6 +7,7 @@
 #include "game/app/GameEvent.h"
 #include "game/model/GameModel.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MenuFocus.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ GameScene* ControlPadBridge::playingScene() {
 
 void ControlPadBridge::onStickMoved(float angle) {
   GameScene* scene = playingScene();
-  if (!scene) return;
+  if (!scene) {
+    MenuFocus::move(angle);
+    return;
+  }
+  MenuFocus::clear();
   auto* event = DataEvent::create();
   event->setEventCode(EVENT_STICK_MOVED);
   event->setArgumentFloat(angle);
@@ -55,12 +60,20 @@ void ControlPadBridge::onStickMoved(float angle) {
 }
 
 void ControlPadBridge::onStickReleased() {
+  MenuFocus::release();
   // A release always goes through, so a hero never keeps walking after a pause.
   if (GameScene* scene = runningGameScene()) fireCode(scene, EVENT_STICK_RELEASED);
 }
 
 void ControlPadBridge::onButtonPressed(int button) {
-  switch (static_cast<engine::ControlPad::Button>(button)) {
+  const auto pressed = static_cast<engine::ControlPad::Button>(button);
+  if (!playingScene()) {
+    // Menus: any of the buttons chooses (a controller's A is its jump); the back key goes back.
+    MenuFocus::activate();
+    return;
+  }
+  MenuFocus::clear();
+  switch (pressed) {
     case engine::ControlPad::Button::PUNCH:
       if (GameScene* scene = playingScene()) fireCode(scene, EVENT_PUNCH_PRESSED);
       break;
@@ -68,7 +81,8 @@ void ControlPadBridge::onButtonPressed(int button) {
       if (GameScene* scene = playingScene()) fireCode(scene, EVENT_JUMP_PRESSED);
       break;
     case engine::ControlPad::Button::PAUSE:
-      if (GameScene* scene = playingScene()) scene->onPauseButtonClick(nullptr);
+      // As a tap on the pause button: the button is disabled while the board is up.
+      if (GameScene* scene = playingScene()) scene->onPauseButtonClick(scene->getNamedNode("buttonpause"));
       break;
   }
 }

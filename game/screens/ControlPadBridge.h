@@ -1,7 +1,6 @@
 // Turns the keyboard and game controllers (folded by the engine into one pad) into the same control
 // events the on-screen stick and buttons fire, through the running game scene, so the game cannot
-// tell them apart. Outside a level in play the pad is ignored: menus take the mouse, touches and
-// the back key.
+// tell them apart. Outside a level in play the pad drives the menus instead (MenuFocus).
 #pragma once
 
 class GameScene;

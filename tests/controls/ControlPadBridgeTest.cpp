@@ -1,17 +1,20 @@
-// Keyboard and controller input reach the game as the on-screen controls' own events, and only
-// while a level is in play.
+// Keyboard and controller input reach the game as the on-screen controls' own events while a
+// level is in play, and choose the menus' buttons as taps outside play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/ControlPad.h"
+#include "engine/MenuItem.h"
 #include "game/app/EventCodes.h"
 #include "game/model/GameModel.h"
 #include "game/level/Level.h"
 #include "game/visuals/Face.h"
 #include "game/objects/Man.h"
+#include "game/screens/ChapterScene.h"
 #include "game/screens/ControlPadBridge.h"
+#include "game/screens/MenuFocus.h"
 #include "tests/app/GameHarness.h"
 
 namespace {
@@ -26,7 +29,10 @@ class ControlPadBridgeTest : public ::testing::Test {
     game.launch();
     game.settle();
   }
-  void TearDown() override { ControlPad::getInstance().reset(); }
+  void TearDown() override {
+    MenuFocus::clear();
+    ControlPad::getInstance().reset();
+  }
 
   std::vector<int> takeCodes() {
     std::vector<int> codes;
@@ -40,12 +46,100 @@ class ControlPadBridgeTest : public ::testing::Test {
   harness::Game game;
 };
 
-TEST_F(ControlPadBridgeTest, PadIsIgnoredOutsideALevel) {
+// Menus: the first press shows a focus, a press chooses the focused button, the stick moves the
+// focus; on the level strip left and right change the level shown and a press starts it.
+TEST_F(ControlPadBridgeTest, OnMenusThePadFocusesAndTapsButtons) {
+  ControlPad& pad = ControlPad::getInstance();
   takeCodes();
-  ControlPad::getInstance().pressButton(ControlPad::Button::PUNCH);
-  ControlPad::getInstance().setStick(0, engine::Vec2(1, 0));
+  pad.pressButton(ControlPad::Button::PUNCH);
+  engine::MenuItem* start = MenuFocus::focused();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start, game.scene()->getNamedNode("buttonstartgame"));
+  EXPECT_TRUE(start->isSelected());
   EXPECT_TRUE(takeCodes().empty());
-  EXPECT_EQ(game.sceneName(), "title");
+
+  // Down the column and back up again.
+  pad.setStick(0, engine::Vec2(0, -1));
+  pad.setStick(0, engine::Vec2(0, 0));
+  EXPECT_EQ(MenuFocus::focused(), game.scene()->getNamedNode("buttonoption"));
+  EXPECT_FALSE(start->isSelected());
+  pad.setStick(0, engine::Vec2(0, 1));
+  pad.setStick(0, engine::Vec2(0, 0));
+  EXPECT_EQ(MenuFocus::focused(), start);
+  // An analog stick held over drifts in angle; it still moves one step (from the options button
+  // to the small buttons on its left).
+  auto push = [&pad](int source, engine::Vec2 way) {
+    pad.setStick(source, way);
+    pad.setStick(source, engine::Vec2(0, 0));
+  };
+  push(0, engine::Vec2(0, -1));
+  push(0, engine::Vec2(-1, 0));
+  engine::MenuItem* oneStep = MenuFocus::focused();
+  ASSERT_NE(oneStep, game.scene()->getNamedNode("buttonoption"));
+  push(0, engine::Vec2(1, 0));
+  ASSERT_EQ(MenuFocus::focused(), game.scene()->getNamedNode("buttonoption"));
+  for (float drift : {0.0f, 0.05f, -0.05f, 0.1f}) pad.setStick(1, engine::Vec2(-0.9f, drift));
+  pad.setStick(1, engine::Vec2(0, 0));
+  EXPECT_EQ(MenuFocus::focused(), oneStep);
+  push(0, engine::Vec2(1, 0));
+  push(0, engine::Vec2(0, 1));
+  ASSERT_EQ(MenuFocus::focused(), start);
+
+  pad.pressButton(ControlPad::Button::PAUSE);
+  EXPECT_TRUE(has(takeCodes(), EVENT_OPEN_CHAPTERS));
+  game.settle();
+  ASSERT_EQ(game.sceneName(), "chapter");
+  auto* chapters = dynamic_cast<ChapterScene*>(game.scene());
+  ASSERT_NE(chapters, nullptr);
+  EXPECT_EQ(chapters->getCurrentPage(), 1);
+
+  pad.setStick(0, engine::Vec2(1, 0));
+  pad.setStick(0, engine::Vec2(0, 0));
+  game.frames(20);
+  EXPECT_EQ(chapters->getCurrentPage(), 2);
+  pad.setStick(0, engine::Vec2(-1, 0));
+  pad.setStick(0, engine::Vec2(0, 0));
+  game.frames(20);
+  EXPECT_EQ(chapters->getCurrentPage(), 1);
+
+  takeCodes();
+  pad.pressButton(ControlPad::Button::PUNCH);
+  EXPECT_TRUE(has(takeCodes(), EVENT_LEVEL_CHOSEN));
+  game.settle();
+  EXPECT_EQ(game.sceneName(), "game");
+}
+
+// Under a board only the board's buttons take the focus; its resume button ends the pause.
+TEST_F(ControlPadBridgeTest, OnThePauseBoardThePadChoosesItsButtons) {
+  ASSERT_TRUE(game.app->chooseLevel(1));
+  game.settle();
+  ControlPad& pad = ControlPad::getInstance();
+  pad.pressButton(ControlPad::Button::PAUSE);
+  game.frames(60);
+  ASSERT_EQ(game.model()->getGameState(), GAME_STATE_PAUSED);
+
+  // Every way the focus can go stays on the board.
+  const engine::Node* board = game.scene()->getNamedNode("pauseboard");
+  pad.pressButton(ControlPad::Button::PUNCH);
+  for (engine::Vec2 way : {engine::Vec2(0, 1), engine::Vec2(1, 0), engine::Vec2(0, -1), engine::Vec2(-1, 0)}) {
+    pad.setStick(0, way);
+    pad.setStick(0, engine::Vec2(0, 0));
+    ASSERT_NE(MenuFocus::focused(), nullptr);
+    bool onBoard = false;
+    for (const engine::Node* n = MenuFocus::focused(); n; n = n->getParent()) onBoard = onBoard || n == board;
+    EXPECT_TRUE(onBoard);
+  }
+  while (MenuFocus::focused() != game.scene()->getNamedNode("buttonresume")) {
+    pad.setStick(0, engine::Vec2(0, 1));
+    pad.setStick(0, engine::Vec2(0, 0));
+    ASSERT_NE(MenuFocus::focused(), nullptr);
+  }
+  takeCodes();
+  pad.pressButton(ControlPad::Button::PUNCH);
+  game.frames(60);  // play resumes once the board is out of sight
+  EXPECT_TRUE(has(takeCodes(), EVENT_RESUME));
+  EXPECT_EQ(game.model()->getGameState(), GAME_STATE_PLAYING);
+  EXPECT_EQ(MenuFocus::focused(), nullptr);
 }
 
 TEST_F(ControlPadBridgeTest, PadDrivesTheHeroLikeTheOnScreenControls) {
