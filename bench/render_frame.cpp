@@ -224,7 +224,8 @@ void BM_PeakMemoryOfAPlayedLevel(benchmark::State& state) {
   if (peak < 0) state.SkipWithError("the program failed");
   state.counters["peakMB"] = double(peak) / 1024;
 }
-BENCHMARK(BM_PeakMemoryOfAPlayedLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Once however many repetitions the others run: it measures memory, and plays a minute.
+BENCHMARK(BM_PeakMemoryOfAPlayedLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1)->UseRealTime();
 
 }  // namespace
 
@@ -234,7 +235,7 @@ int main(int argc, char** argv) {
     const double plainFrame = results.seconds("BM_PlainSdlFrame");
     const double quads = results.counter("BM_EngineFrame", "quads");
     const double startUp = results.seconds("BM_StartUpToFirstTitleFrame/iterations:5/real_time");
-    const double peakMB = results.counter("BM_PeakMemoryOfAPlayedLevel/iterations:1/real_time", "peakMB");
+    const double peakMB = results.counter("BM_PeakMemoryOfAPlayedLevel/iterations:1/repeats:1/real_time", "peakMB");
     return std::vector<bench::Row>{
         {bench::format("rendered frame, densest scene (%.0f quads)", quads), bench::duration(engineFrame),
          "direct SDL " + bench::duration(plainFrame), engineFrame / plainFrame, bench::Target::atMost(1.3)},

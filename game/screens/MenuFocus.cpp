@@ -22,6 +22,22 @@ engine::Ptr<engine::MenuItem>& focusedItem() {
   return *item;
 }
 
+// The focused button is drawn this much larger; its own pressed look would hide its text.
+constexpr float kFocusScale = 1.12f;
+
+// The focused button's scale before it was enlarged.
+engine::Vec2& scaleBeforeFocus() {
+  static engine::Vec2 scale(1, 1);
+  return scale;
+}
+
+void enlarge(engine::MenuItem* item) {
+  scaleBeforeFocus() = engine::Vec2(item->getScaleX(), item->getScaleY());
+  item->setScale(item->getScaleX() * kFocusScale, item->getScaleY() * kFocusScale);
+}
+
+void restore(engine::MenuItem* item) { item->setScale(scaleBeforeFocus().x, scaleBeforeFocus().y); }
+
 // The way the stick points while it is held, (0, 0) once released.
 engine::Vec2& heldDirection() {
   static engine::Vec2 direction;
@@ -110,7 +126,10 @@ bool contains(const std::vector<engine::MenuItem*>& buttons, const engine::MenuI
 // The focused button when it can still be tapped, else none.
 engine::MenuItem* liveFocus(const std::vector<engine::MenuItem*>& buttons) {
   engine::Ptr<engine::MenuItem>& item = focusedItem();
-  if (item && !contains(buttons, item.get())) item = nullptr;
+  if (item && !contains(buttons, item.get())) {
+    restore(item.get());
+    item = nullptr;
+  }
   return item.get();
 }
 
@@ -126,16 +145,15 @@ void MenuFocus::release() { heldDirection() = engine::Vec2(); }
 
 void MenuFocus::clear() {
   release();
-  engine::Ptr<engine::MenuItem>& item = focusedItem();
-  if (item && item->isSelected()) item->unselected();
-  item = nullptr;
+  focus(nullptr);
 }
 
 void MenuFocus::focus(engine::MenuItem* item) {
   engine::Ptr<engine::MenuItem>& current = focusedItem();
-  if (current && current != item && current->isSelected()) current->unselected();
+  if (current == item) return;
+  if (current) restore(current.get());
   current = item;
-  if (item) item->selected();
+  if (item) enlarge(item);
 }
 
 void MenuFocus::move(float angle) {
@@ -176,14 +194,9 @@ void MenuFocus::activate() {
     focus(firstButton(buttons));
     return;
   }
-  engine::Ptr<engine::MenuItem> keep(current);
-  // The tap's own press and release replace the focus look; it comes back if the button stays.
-  current->unselected();
   tap(centreOf(current));
-  if (contains(tappableButtons(engine::Director::getInstance().getRunningScene()), keep.get()))
-    focus(keep.get());
-  else
-    clear();
+  // The focus stays while the button can still be pressed (a toggle, say).
+  if (!contains(tappableButtons(engine::Director::getInstance().getRunningScene()), focusedItem().get())) focus(nullptr);
 }
 
 void MenuFocus::tap(engine::Vec2 at) {

@@ -1,6 +1,6 @@
 // Menus for players without a mouse or touch screen: outside a level in play, the keyboard's and
-// controllers' stick moves a focus between the buttons the player could tap now (shown in their
-// held look), and the punch or pause button taps the focused one. On the level-selection screen
+// controllers' stick moves a focus between the buttons the player could tap now (the focused one
+// drawn a little larger), and any of the pad's buttons taps it. On the level-selection screen
 // left and right swipe the strip and the button taps the centred box.
 //
 // Every choice is made as a tap (or swipe) at the button through the touch dispatcher, exactly

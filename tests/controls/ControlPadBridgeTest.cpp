@@ -55,17 +55,19 @@ TEST_F(ControlPadBridgeTest, OnMenusThePadFocusesAndTapsButtons) {
   engine::MenuItem* start = MenuFocus::focused();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start, game.scene()->getNamedNode("buttonstartgame"));
-  EXPECT_TRUE(start->isSelected());
+  const float startScale = start->getScaleX();
+  EXPECT_GT(startScale, 1.0f);
   EXPECT_TRUE(takeCodes().empty());
 
   // Down the column and back up again.
   pad.setStick(0, engine::Vec2(0, -1));
   pad.setStick(0, engine::Vec2(0, 0));
   EXPECT_EQ(MenuFocus::focused(), game.scene()->getNamedNode("buttonoption"));
-  EXPECT_FALSE(start->isSelected());
+  EXPECT_EQ(start->getScaleX(), 1.0f);
   pad.setStick(0, engine::Vec2(0, 1));
   pad.setStick(0, engine::Vec2(0, 0));
   EXPECT_EQ(MenuFocus::focused(), start);
+  EXPECT_EQ(start->getScaleX(), startScale);
   // An analog stick held over drifts in angle; it still moves one step (from the options button
   // to the small buttons on its left).
   auto push = [&pad](int source, engine::Vec2 way) {
