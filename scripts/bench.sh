@@ -26,9 +26,10 @@ for program in "$tree"/bench/bench_*; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
   echo "running $name ..." >&2
-  # Repeated, and the fastest repetition kept: this machine is shared, and a neighbour's burst
-  # would otherwise decide a ratio.
-  if ! "$program" --benchmark_color=false --benchmark_repetitions="$repetitions" "$@" > "$logs/$name.txt" 2>&1; then
+  # Repeated, interleaved with the benchmarks they are compared with, and the fastest repetition
+  # kept: this machine is shared, and a neighbour's burst would otherwise decide a ratio.
+  if ! "$program" --benchmark_color=false --benchmark_repetitions="$repetitions" \
+      --benchmark_enable_random_interleaving=true "$@" > "$logs/$name.txt" 2>&1; then
     echo "$name failed; see $logs/$name.txt" >&2
     printf '%s\t%s\t-\t-\t-\tFAIL\n' "$name" "the program failed" >> "$rows"
     status=1
