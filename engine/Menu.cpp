@@ -162,14 +162,8 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
   return nullptr;
 }
 
-static bool visibleUpToScene(const Node* node) {
-  for (; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return true;
-}
-
 bool Menu::onTouchBegan(Touch* touch) {
-  if (tracking_ || !enabled_ || !visibleUpToScene(this)) return false;
+  if (tracking_ || !enabled_ || !isVisibleUpToRoot()) return false;
   MenuItem* item = itemForTouch(touch);
   if (!item) return false;
   selectedItem_ = item;

@@ -116,6 +116,12 @@ class Node : public Ref {
   // --- Look ---------------------------------------------------------------------------
   virtual void setVisible(bool visible) { visible_ = visible; }
   bool isVisible() const { return visible_; }
+  // Visible, and so is every ancestor: only then is it drawn (and can its menu be tapped).
+  bool isVisibleUpToRoot() const {
+    for (const Node* node = this; node; node = node->parent_)
+      if (!node->visible_) return false;
+    return true;
+  }
 
   // 0 (transparent) to 255. With cascading on (the default) children are multiplied by it.
   virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }

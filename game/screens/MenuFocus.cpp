@@ -44,12 +44,6 @@ engine::Vec2& heldDirection() {
   return direction;
 }
 
-bool visibleUpToScene(const engine::Node* node) {
-  for (; node; node = node->getParent())
-    if (!node->isVisible()) return false;
-  return true;
-}
-
 engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size size = node->getContentSize();
   return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
@@ -58,7 +52,7 @@ engine::Vec2 centreOf(const engine::Node* node) {
 // A button a tap would press now: enabled, shown, in a working menu, on the screen.
 bool isTappable(engine::MenuItem* item) {
   auto* menu = dynamic_cast<engine::Menu*>(item->getParent());
-  if (!menu || !menu->isEnabled() || !menu->isRunning() || !item->isEnabled() || !visibleUpToScene(item)) return false;
+  if (!menu || !menu->isEnabled() || !menu->isRunning() || !item->isEnabled() || !item->isVisibleUpToRoot()) return false;
   const engine::Size screen = engine::Director::getInstance().getVisibleSize();
   const engine::Vec2 c = centreOf(item);
   return c.x >= 0 && c.x <= screen.width && c.y >= 0 && c.y <= screen.height;
