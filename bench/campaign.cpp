@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchTable.h"
+#include "GameReset.h"
 #include "engine/Director.h"
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
@@ -30,13 +31,7 @@ constexpr int kLevels = 20;
 constexpr long kFramesPerLevel = 1800;  // 30 s of play each
 constexpr double kFrameRate = 60;
 
-void resetGame() {
-  engine::Director::getInstance().reset();
-  GameModel::resetInstance();
-  SoundModel::resetInstance();
-  engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-  engine::ReleasePool::current().drain();
-}
+using bench::resetGame;
 
 std::string dataDir() {
   static const std::string dir = [] {

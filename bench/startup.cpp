@@ -17,6 +17,7 @@
 #include <string>
 
 #include "BenchTable.h"
+#include "GameReset.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ReleasePool.h"
@@ -41,13 +42,7 @@ std::string dataDir() {
   return dir;
 }
 
-void resetGame() {
-  engine::Director::getInstance().reset();
-  GameModel::resetInstance();
-  SoundModel::resetInstance();
-  engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-  engine::ReleasePool::current().drain();
-}
+using bench::resetGame;
 
 // The files a launch reads: the sheets and their images, the catalogue and the save.
 std::vector<std::string> launchFiles() {

@@ -1,0 +1,21 @@
+// Puts the game's singletons back to a fresh process's state between benchmark runs, so that
+// each run launches the game as the program would.
+#pragma once
+
+#include "engine/Director.h"
+#include "engine/ReleasePool.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/model/GameModel.h"
+#include "game/sound/SoundModel.h"
+
+namespace bench {
+
+inline void resetGame() {
+  engine::Director::getInstance().reset();
+  GameModel::resetInstance();
+  SoundModel::resetInstance();
+  engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+  engine::ReleasePool::current().drain();
+}
+
+}  // namespace bench
