@@ -80,6 +80,7 @@ void Face::setState(engine::Action* action) {
   if (action == state_.get()) return;
   if (state_) stopAction(state_.get());
   state_ = action;
+  nameFor_ = nullptr;  // a new action may sit where a freed one was
   if (action) runAction(action);
 }
 
