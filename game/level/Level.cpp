@@ -124,10 +124,20 @@ void Level::nextCheckPoint() {
   if (h > 0 && d > 0 && (blockRight - x) > h && d > airX) targetAirX = d;
 }
 
+// A dormant enemy's faces were last placed when it fell asleep: placed again now, in case its
+// body was set since, they show it where it stands from the frame it is called.
+void Level::wake(Zombie& zombie) {
+  if (!zombie.isDormant()) return;
+  zombie.setDormant(false);
+  zombie.placeFaces();
+  zombie.resumeFaces();
+}
+
 void Level::callEnemiesAtCheckPoint() {
   for (const auto& zombie : zombies) {
     if (zombie->getCheckPoint() != currentCheckPoint) continue;
     zombie->setCalled(true);
+    wake(*zombie);
     for (Face* face : zombie->getFaces()) face->setVisible(true);
   }
 }

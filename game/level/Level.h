@@ -96,6 +96,8 @@ class Level : public engine::Ref {
   bool isBossLevel() const { return (level & 3) == 0; }
 
  private:
+  // Ends a waiting enemy's sleep (Zombie::isDormant): faces placed, animations running.
+  void wake(Zombie& zombie);
   // Camera and checkpoint rules of the frame step.
   void placeCamera();
   void followCamera(float oldX, float newX, float dt);

@@ -78,13 +78,22 @@ void placeBeside(RectBody& range, const RectBody& body) {
 void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
   Zombie& z = *zombie;
   RectBody& body = bodyOf(z);
-  z.update(dt);
 
-  // Waiting for its checkpoint.
+  // Waiting for its checkpoint, hidden and idle. Most enemies of a level wait most of the time:
+  // once one stands still with its faces placed, its steps would change nothing, so it sleeps
+  // (animations held) until it is called.
   if (!z.isCalled()) {
+    if (!z.isDormant()) {
+      z.update(dt);
+      if (z.isAtRest()) {
+        z.pauseFaces();
+        z.setDormant(true);
+      }
+    }
     body.setVisible(false);
     return;
   }
+  z.update(dt);
 
   const bool pushedBack = keepInBand(body, blockUp, blockDown);
   RectBody& heroBody = bodyOf(*man);

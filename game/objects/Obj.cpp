@@ -58,9 +58,14 @@ void Obj::placeFace(Face& face, const Body& body) const {
   face.setFlippedX(body.isFlipX());
 }
 
-void Obj::update(float dt) {
+void Obj::placeFaces() {
   if (!body_) return;
   for (Face* face : faces_) placeFace(*face, *body_);
+}
+
+void Obj::update(float dt) {
+  if (!body_) return;
+  placeFaces();
   body_->update(dt);
 
   // Ranges stand on the owner's bottom edge.
@@ -71,4 +76,29 @@ void Obj::update(float dt) {
     ranges_.front()->setPosition(body_->getPosition() - engine::Vec2(0, height / 2));
     range->update(dt);
   }
+}
+
+namespace {
+
+bool standsStill(const Body* body) {
+  if (!body) return true;
+  const bool moves = !body->isFreeze() && (body->getVelocity().x != 0 || body->getVelocity().y != 0);
+  return !moves && body->getRotationVelocity() == 0;
+}
+
+}  // namespace
+
+bool Obj::isAtRest() const {
+  if (!standsStill(body_.get())) return false;
+  for (const Obj* range : ranges_)
+    if (!range->isAtRest()) return false;
+  return true;
+}
+
+void Obj::pauseFaces() {
+  for (Face* face : faces_) face->pause();
+}
+
+void Obj::resumeFaces() {
+  for (Face* face : faces_) face->resume();
 }

@@ -42,6 +42,14 @@ class Obj : public engine::Ref {
   // One frame: faces placed from the body, the body's step, then the ranges follow and step.
   virtual void update(float dt);
 
+  // Whether a step would move nothing: the body and every range stand still and do not turn.
+  bool isAtRest() const;
+  // The faces placed from the body as it stands, without a step.
+  void placeFaces();
+  // Holds or restarts the actions (animations) of every face.
+  void pauseFaces();
+  void resumeFaces();
+
  private:
   void placeFace(Face& face, const Body& body) const;
 

@@ -80,6 +80,10 @@ class Zombie : public AnimatedObject {
   virtual void setCalled(bool value) { called_ = value; }
   virtual bool isAiming() const { return aiming_; }
   virtual void setAiming(bool value) { aiming_ = value; }
+  // Waiting for its checkpoint with its faces placed and their animations held: the level
+  // skips its steps until it is called (see Level::updateZombie).
+  bool isDormant() const { return dormant_; }
+  void setDormant(bool value) { dormant_ = value; }
   virtual bool isDeleted() const { return deleted_; }
   virtual void setDeleted(bool value) { deleted_ = value; }
   virtual Boss2State* getBoss2State() const { return boss2State_.get(); }
@@ -165,6 +169,7 @@ class Zombie : public AnimatedObject {
   bool called_ = false;
   bool aiming_ = false;
   bool deleted_ = false;
+  bool dormant_ = false;
   engine::Ptr<Boss2State> boss2State_;
   engine::Ptr<Boss3State> boss3State_;
   engine::Ptr<Boss4State> boss4State_;

@@ -363,8 +363,10 @@ void GameScene::sortFacesByDepth() {
       if (face->isShadowFace() || face->isCharFace()) parent->reorderChild(face, z);
     }
   };
+  // A sleeping enemy is hidden and stands still; it is sorted again from the frame it wakes.
   auto* enemies = level->getZombies();
-  for (std::size_t i = 0; i < enemies->size(); ++i) sortObject(enemies->at(i));
+  for (std::size_t i = 0; i < enemies->size(); ++i)
+    if (!enemies->at(i)->isDormant()) sortObject(enemies->at(i));
   sortObject(level->getMan());
   sortObject(level->getBoss());
   auto* creeps = level->getBossCreep();
