@@ -1,4 +1,9 @@
 // Loading a level file into a running level, the checkpoint cycle, the camera and the exit.
+#include "engine/ActionManager.h"
+#include "engine/CallFunc.h"
+#include "engine/Director.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
 #include "tests/level/LevelTestSupport.h"
 
 namespace leveltest {
@@ -148,6 +153,43 @@ TEST_F(CheckpointTest, ReachCallClearScrollAndExit) {
   frames(1);
   EXPECT_TRUE(hero().isDisappear());
   EXPECT_EQ(hero().getBody()->getVelocity(), Vec2(150, 0));
+}
+
+// A waiting enemy sleeps: the actions of its faces hold and its faces stay put. Called, it wakes
+// with its faces where its body stands, even if the body was moved while it slept.
+TEST_F(CheckpointTest, WaitingEnemiesSleepAndWakeWhereTheyStand) {
+  Level& l = loadWithHeroAt(1, Vec2(500, 114));
+  auto& actions = engine::Director::getInstance().getActionManager();
+  auto step = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      frames(1);
+      actions.update(kFrame);
+    }
+  };
+  Zombie& z = *l.getZombies()->at(0);
+  ASSERT_EQ(z.getCheckPoint(), 0);
+  Face& face = *z.getFace("char");
+  // On stage, as the game scene puts it, with an action that ticks ten times a second.
+  face.onEnter();
+  int ticks = 0;
+  face.runAction(engine::RepeatForever::create(
+      engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([&ticks] { ++ticks; }))));
+  step(1);
+  EXPECT_TRUE(z.isDormant());
+  step(120);
+  EXPECT_EQ(ticks, 0);
+
+  z.setPosition(Vec2(900, 120));
+  hero().setPosition(Vec2(560, 114));
+  frames(1);  // placed in the frame it is called, before any step of its own
+  ASSERT_TRUE(z.isCalled());
+  EXPECT_FALSE(z.isDormant());
+  EXPECT_EQ(face.getPosition(), Vec2(900, 120) + face.getOOVector());
+  EXPECT_TRUE(face.isVisible());
+  step(60);
+  EXPECT_NEAR(ticks, 10, 1);
+  face.stopAllActions();
+  face.onExit();
 }
 
 TEST_F(CheckpointTest, NextCheckPointFromTheLeftHalfStartsNoScroll) {
