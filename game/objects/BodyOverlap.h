@@ -14,4 +14,6 @@ class BodyOverlap {
   static bool collide(Body* a, Body* b);
   // True only when the bodies' bounding boxes lie so far apart that collide() must answer false.
   static bool farApart(Body* a, Body* b);
+  // True only when two unturned boxes overlap so deeply that collide() must answer true.
+  static bool deeplyOverlapping(Body* a, Body* b);
 };

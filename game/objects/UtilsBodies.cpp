@@ -4,7 +4,9 @@
 // that it rejects pairs whose bounding boxes lie further apart than any contact Box2D reports:
 // its polygon skin reaches 0.02 pixels past each box (and, corner to corner, that skin measured
 // along a face normal reaches about 0.03 along an axis), so a gap of a whole pixel can never be a
-// contact. The game asks mostly about pairs far apart, and those never reach Box2D.
+// contact. The game asks mostly about pairs far apart, and those never reach Box2D. Nor do two
+// unturned boxes that overlap by more than a pixel each way: Box2D's clipping then always keeps
+// the incident edge's points, since each one's reference face and the edge's span overlap.
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
@@ -65,6 +67,20 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
   // Written so that NaN never rejects.
   return std::fabs(pa.x - pb.x) - (ea.x + eb.x) > kRejectMargin ||
          std::fabs(pa.y - pb.y) - (ea.y + eb.y) > kRejectMargin;
+}
+
+bool BodyOverlap::deeplyOverlapping(Body* a, Body* b) {
+  if (!a->isRect() || !b->isRect() || a->getRotation() != 0 || b->getRotation() != 0) return false;
+  auto* boxA = static_cast<RectBody*>(a);
+  auto* boxB = static_cast<RectBody*>(b);
+  const float ax = boxA->getWidth() / 2, ay = boxA->getHeight() / 2;
+  const float bx = boxB->getWidth() / 2, by = boxB->getHeight() / 2;
+  // Boxes thinner than the margin are left to Box2D, which may see them as degenerate.
+  if (!(ax > kRejectMargin && ay > kRejectMargin && bx > kRejectMargin && by > kRejectMargin)) return false;
+  const engine::Vec2 pa = a->getPosition();
+  const engine::Vec2 pb = b->getPosition();
+  // Written so that NaN never accepts.
+  return (ax + bx) - std::fabs(pa.x - pb.x) > kRejectMargin && (ay + by) - std::fabs(pa.y - pb.y) > kRejectMargin;
 }
 
 namespace {
@@ -131,7 +147,8 @@ bool BodyOverlap::collide(Body* a, Body* b) {
 bool Utils::b2Interact(Body* a, Body* b) {
   if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
   if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
-  return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
+  if (BodyOverlap::farApart(a, b)) return false;
+  return BodyOverlap::deeplyOverlapping(a, b) || BodyOverlap::collide(a, b);
 }
 
 bool Utils::isPointInRectangle(engine::Vec2 p, engine::Vec2 centre, float width, float height) {

@@ -186,11 +186,13 @@ TEST(Overlap, BodiesWithoutTheirFlaggedShapeNeverOverlap) {
   }
 }
 
-// The quick rejection must never turn a contact that Box2D reports into a miss.
-TEST(Overlap, QuickRejectionAgreesWithBox2D) {
+// The quick answers must never differ from Box2D's: no contact it reports rejected, no miss of
+// its taken for a contact.
+TEST(Overlap, QuickAnswersAgreeWithBox2D) {
   srand48(7);
   auto u = [](float lo, float hi) { return lo + static_cast<float>(drand48()) * (hi - lo); };
   int contacts = 0;
+  int deep = 0;
   for (int i = 0; i < 20000; ++i) {
     engine::Ptr<Body> a = box(u(0, 60), u(0, 60), Vec2(u(-5000, 5000), u(0, 200)), i % 3 ? 0 : u(-360, 360));
     engine::Ptr<Body> b;
@@ -205,9 +207,46 @@ TEST(Overlap, QuickRejectionAgreesWithBox2D) {
     if (collide) {
       ASSERT_FALSE(BodyOverlap::farApart(a.get(), b.get())) << "pair " << i;
     }
+    if (BodyOverlap::deeplyOverlapping(a.get(), b.get())) {
+      ASSERT_TRUE(collide) << "pair " << i;
+      ++deep;
+    }
     ASSERT_EQ(Utils::b2Interact(a.get(), b.get()), collide) << "pair " << i;
   }
   EXPECT_GT(contacts, 1000);
+  EXPECT_GT(deep, 500);
+}
+
+// At the edges of the quick acceptance: a box inside another, overlaps just over and under the
+// margin, thin boxes, far-out coordinates, and turned or non-finite bodies, which Box2D decides.
+TEST(Overlap, DeepOverlapEdges) {
+  const struct {
+    float wa, ha, wb, hb;
+    Vec2 a, b;
+    float turn;
+    bool deep;
+  } cases[] = {
+      {80, 20, 10, 10, {0, 0}, {0, 0}, 0, true},                   // inside
+      {10, 10, 80, 20, {3000, 100}, {3002, 101}, 0, true},         // containing, far along the street
+      {10, 10, 10, 10, {0, 0}, {8.9f, 0}, 0, true},                // 1.1 deep along x
+      {10, 10, 10, 10, {0, 0}, {9.1f, 0}, 0, false},               // 0.9 deep: Box2D's call
+      {10, 10, 10, 10, {0, 0}, {0, 8.9f}, 0, true},
+      {10, 10, 10, 10, {0, 0}, {9.5f, 9.5f}, 0, false},
+      {2, 10, 10, 10, {0, 0}, {0, 0}, 0, false},                   // a sliver
+      {40, 40, 40, 40, {0, 0}, {1, 1}, 30, false},                 // turned
+      {40, 40, 40, 40, {0, 0}, {NAN, 0}, 0, false},
+      {40, 40, 40, 40, {0, 0}, {INFINITY, 0}, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.wa << "x" << c.ha << " at " << c.a.x << " / " << c.wb << "x" << c.hb
+                                    << " at " << c.b.x << "," << c.b.y);
+    auto a = box(c.wa, c.ha, c.a, c.turn);
+    auto b = box(c.wb, c.hb, c.b);
+    EXPECT_EQ(BodyOverlap::deeplyOverlapping(a.get(), b.get()), c.deep);
+    if (c.deep) {
+      EXPECT_TRUE(BodyOverlap::collide(a.get(), b.get()));
+    }
+  }
 }
 
 TEST(Overlap, PointInRectangleIsInclusive) {
