@@ -1,5 +1,7 @@
 #include "game/objects/Obj.h"
 
+#include <string_view>
+
 #include "game/model/Utils.h"
 #include "game/objects/RectBody.h"
 #include "game/visuals/Face.h"
@@ -32,7 +34,7 @@ void Obj::removeFace(const std::string& name) {
 }
 
 void Obj::setState(const std::string& stateName, const std::string& faceName) {
-  Face* face = faceName == "char" ? getCharFace() : getFace(faceName);
+  Face* face = std::string_view(faceName) == std::string_view("char") ? getCharFace() : getFace(faceName);
   if (!face) return;
   // Most frames ask for the state already running (its name maps to it): nothing to switch.
   if (face->getState() && face->getStateName() == stateName) return;

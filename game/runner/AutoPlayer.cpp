@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "game/app/EventCodes.h"
 #include "game/level/Level.h"
@@ -13,6 +14,8 @@
 #include "game/objects/RectBody.h"
 #include "game/objects/TheShot.h"
 #include "game/objects/Zombie.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -98,6 +101,9 @@ void AutoPlayer::play(Level& level, const Man& man) {
   stillFrames_ = (at - lastPosition_).length() < 0.5f && stickHeld_ ? stillFrames_ + 1 : 0;
   lastPosition_ = at;
   if (man.getCurrentDelayHurting() > 0 || man.getCurrentDelayPunching() == -1.0f) return;
+  called_.clear();
+  for (const Zombie* z : *level.getZombies())
+    if (z->isCalled()) called_.push_back(z);
 
   float dodgeY = 0;
   if (findDodge(level, man, dodgeY)) {
@@ -139,23 +145,24 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
     if (danger) nearestAhead = std::min(nearestAhead, ahead);
     return danger;
   };
-  std::vector<float> threatRows;
+  std::vector<float>& threatRows = threatRows_;
+  threatRows.clear();
   for (const TheShot* shot : *level.getShots()) {
     const Body* body = shot->getBody();
     const float row = shot->getType() == kLaserShot ? kDangerRow : kShotRow;
     if (body && threatens(body->getPosition(), body->getVelocity().x, row)) threatRows.push_back(body->getPosition().y);
   }
-  for (const Zombie* z : *level.getZombies()) {
-    if (!z->isDriveType() || !z->isCalled() || !z->getBody()) continue;
+  for (const Zombie* z : called_) {
+    if (!z->isDriveType() || !z->getBody()) continue;
     if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) threatRows.push_back(z->getPosition().y);
   }
   // A fighter swinging at the hero from in front: out of its row before the blow lands.
   auto swingsAtHero = [&at](const Zombie* z, bool boss) {
-    if (!z || !z->getBody() || !canBeHit(*z, boss) || stateOf(*z) != "attack") return false;
+    if (!z || !z->getBody() || !canBeHit(*z, boss) || stateOf(*z) != "attack"sv) return false;
     const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
     return ahead > -10 && ahead < kSwingReach && std::fabs(z->getPosition().y - at.y) < kDangerRow;
   };
-  for (const Zombie* z : *level.getZombies())
+  for (const Zombie* z : called_)
     if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
   for (const Zombie* z : *level.getBossCreep())
     if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
@@ -223,7 +230,7 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
       best.position = p;
     }
   };
-  for (const Zombie* z : *level.getZombies()) consider(z, false);
+  for (const Zombie* z : called_) consider(z, false);
   consider(level.getBoss(), true);
   const Zombie* boss = level.getBoss();
   const bool stalled = boss && canBeHit(*boss, true) && edgeStalls(*boss);
@@ -244,7 +251,7 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
-  if (state == "attack") {
+  if (state == "attack"sv) {
     const float ahead = (at.x - b.x) * (facingLeft ? -1.0f : 1.0f);
     if (ahead < -10 || std::fabs(b.y - at.y) >= kBossRowGap) return false;  // behind it or off its row
     const float escape = b.y + kBossRowGap + 5 <= high ? b.y + kBossRowGap + 5 : b.y - kBossRowGap - 5;
@@ -252,11 +259,11 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
     return true;
   }
   // After its punch series a spinning boss rests, then spins: be gone before the rest ends.
-  if (state == "attack") bossSwung_ = true;
-  if (state != "idle" && state != "attack") bossSwung_ = false;
+  if (state == "attack"sv) bossSwung_ = true;
+  if (state != "idle"sv && state != "attack"sv) bossSwung_ = false;
   const bool spinner = boss.getType() == "boss2" || boss.getType() == "boss5";
-  bossRestFrames_ = spinner && bossSwung_ && state == "idle" ? bossRestFrames_ + 1 : 0;
-  if (state == "spin" || bossRestFrames_ > kLeaveRestAfter) {
+  bossRestFrames_ = spinner && bossSwung_ && state == "idle"sv ? bossRestFrames_ + 1 : 0;
+  if (state == "spin"sv || bossRestFrames_ > kLeaveRestAfter) {
     // A spin hurts every frame it touches: keep to the far side of the street and below its row,
     // where its blades do not reach.
     const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
@@ -268,7 +275,7 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   }
   // Shooting, it climbs the street a step at a time: a little nearer than its row, the blows
   // still land and the shots pass by.
-  if (state == "shoot") rowOffset_ = -kUnderShots;
+  if (state == "shoot"sv) rowOffset_ = -kUnderShots;
   return false;
 }
 
@@ -313,11 +320,11 @@ void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, co
 bool AutoPlayer::swingAboutToLand(Level& level, const Man& man) const {
   const engine::Vec2 at = man.getPosition();
   auto swings = [&at](const Zombie* z) {
-    if (!z || !z->getBody() || !z->isCalled() || z->getHP() <= 0 || stateOf(*z) != "attack") return false;
+    if (!z || !z->getBody() || !z->isCalled() || z->getHP() <= 0 || stateOf(*z) != "attack"sv) return false;
     const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
     return ahead > -10 && ahead < kSwingDodgeReach && std::fabs(z->getPosition().y - at.y) < kSwingDodgeRows;
   };
-  return std::any_of(level.getZombies()->begin(), level.getZombies()->end(), swings) ||
+  return std::any_of(called_.begin(), called_.end(), swings) ||
          std::any_of(level.getBossCreep()->begin(), level.getBossCreep()->end(), swings);
 }
 

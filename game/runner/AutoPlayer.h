@@ -52,6 +52,10 @@ class AutoPlayer {
   void fire(int code, float argument = -1.0f);
 
   std::vector<ScriptedInput> out_;
+  // This frame's called street enemies, in the level's order: every question the bot asks about
+  // street enemies is about called ones, and most of a level's enemies wait uncalled.
+  std::vector<const Zombie*> called_;
+  std::vector<float> threatRows_;  // findDodge's, kept to spare an allocation a frame
   long frame_ = 0;
   bool stickHeld_ = false;
   float stickAngle_ = 0;
