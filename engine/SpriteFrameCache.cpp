@@ -121,13 +121,16 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
     Size source = rect.size;
     if (entry.hasKey("sourceSize")) parseSize(entry["sourceSize"].asString(), source);
     frames_[name] = SpriteFrame::create(texture, rect, offset, source);
+    ++version_;
   }
   if (error) *error = skipped.empty() ? "" : "frames skipped (bad or outside the texture): " + skipped;
   return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-  if (frame) frames_[name] = frame;
+  if (!frame) return;
+  frames_[name] = frame;
+  ++version_;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

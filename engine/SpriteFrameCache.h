@@ -22,6 +22,7 @@
 // is malformed or lies outside the texture is skipped and named in the error text.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,8 +47,17 @@ class SpriteFrameCache {
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
   bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
   std::vector<std::string> getSpriteFrameNames() const;
-  void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-  void removeSpriteFrames() { frames_.clear(); }
+  void removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    ++version_;
+  }
+  void removeSpriteFrames() {
+    frames_.clear();
+    ++version_;
+  }
+  // Changes whenever a frame is added or removed: what was built from the cache's frames is
+  // still good while it stays the same.
+  std::uint64_t getVersion() const { return version_; }
 
   // "{{x,y},{w,h}}", "{x,y}" and "{w,h}" texts of atlas files; false when malformed.
   static bool parseRect(const std::string& text, Rect& out);
@@ -57,6 +67,7 @@ class SpriteFrameCache {
  private:
   SpriteFrameCache() = default;
   std::map<std::string, Ptr<SpriteFrame>> frames_;
+  std::uint64_t version_ = 1;
 };
 
 }  // namespace engine

@@ -28,9 +28,13 @@
 // all makes it unusable, and the face that asked for it gets no states from it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/Animation.h"
+#include "engine/Ptr.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Value.h"
 
 class AnimationFile {
@@ -60,7 +64,18 @@ class AnimationFile {
   // The first frame name of the file (of the first animation that has frames).
   const std::string& getFirstFrameName() const { return firstFrameName_; }
 
+  // What faces build from this file with the sprite-frame cache's frames (Face::registerAnimations),
+  // kept for the next face of the kind while the cache has not changed (`frameVersion`). An engine
+  // animation is never changed once built, so the faces share them; each runs its own Animate.
+  struct Built {
+    std::uint64_t frameVersion = 0;  // 0: nothing built yet
+    std::vector<engine::Ptr<engine::Animation>> animations;  // one per file animation, null without known frames
+    engine::Ptr<engine::SpriteFrame> picture;                // the face's first picture, or null
+  };
+  Built& built() const { return built_; }
+
  private:
   std::vector<Animation> animations_;
   std::string firstFrameName_;
+  mutable Built built_;
 };

@@ -149,33 +149,44 @@ void Face::initFaceForKey(const std::string& key, const AnimationList& catalogue
 }
 
 void Face::registerAnimations(const AnimationFile& file, const AnimationList& catalogue) {
+  const AnimationFile::Built& built = buildFrom(file);
   auto& cache = engine::AnimationCache::getInstance();
-  std::vector<const std::string*> built;
-  for (const AnimationFile::Animation& source : file.getAnimations()) {
-    engine::Animation* animation = buildAnimation(source);
-    if (!animation) continue;
-    cache.addAnimation(animation, source.name);
-    built.push_back(&source.name);
+  const auto& sources = file.getAnimations();
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    if (built.animations[i]) cache.addAnimation(built.animations[i].get(), sources[i].name);
+
+  if (engine::SpriteFrame* picture = built.picture.get()) {
+    setSpriteFrame(picture);
+    if (getTexture()) getTexture()->setAliasTexParameters();
   }
 
-  // The initial picture: the file's first frame, or failing that the first one the cache has.
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (!built.animations[i]) continue;
+    const FaceState* state = stateFor(sources[i].name, catalogue);
+    if (!state) continue;
+    // Asked of the cache by name, as before: of two animations of one name the last built wins.
+    registerState(state->getStateName(),
+                  loopedIf(engine::Animate::create(cache.getAnimation(sources[i].name)), state->isLoop()));
+  }
+}
+
+// The animations of the frames the sprite-frame cache knows, and the initial picture: the file's
+// first frame, or failing that the first one the cache has. Built again once the cache changes.
+const AnimationFile::Built& Face::buildFrom(const AnimationFile& file) {
   auto& frames = engine::SpriteFrameCache::getInstance();
+  AnimationFile::Built& built = file.built();
+  if (built.frameVersion == frames.getVersion()) return built;
+  built.animations.clear();
+  for (const AnimationFile::Animation& source : file.getAnimations()) built.animations.emplace_back(buildAnimation(source));
   engine::SpriteFrame* picture = frames.getSpriteFrameByName(file.getFirstFrameName());
   for (const AnimationFile::Animation& source : file.getAnimations()) {
     for (const AnimationFile::Frame& frame : source.frames) {
       if (!picture) picture = frames.getSpriteFrameByName(frame.frameName);
     }
   }
-  if (picture) {
-    setSpriteFrame(picture);
-    if (getTexture()) getTexture()->setAliasTexParameters();
-  }
-
-  for (const std::string* name : built) {
-    const FaceState* state = stateFor(*name, catalogue);
-    if (!state) continue;
-    registerState(state->getStateName(), loopedIf(engine::Animate::create(cache.getAnimation(*name)), state->isLoop()));
-  }
+  built.picture = picture;
+  built.frameVersion = frames.getVersion();
+  return built;
 }
 
 void Face::onExit() {

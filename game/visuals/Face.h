@@ -89,6 +89,7 @@ class Face : public engine::Sprite {
   Face() = default;
 
  private:
+  static const AnimationFile::Built& buildFrom(const AnimationFile& file);
   bool allowUpdate_ = true;
   bool isChar_ = false;
   bool isShadow_ = false;

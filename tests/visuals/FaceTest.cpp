@@ -71,6 +71,34 @@ TEST_F(FaceTest, FrameLengthIsDurationOverFpsAndUnknownFramesAreSkipped) {
   EXPECT_TRUE(face->getTexture()->isAliased());
 }
 
+// Faces of one kind share the animations built from its file, each with its own action, until
+// the sprite-frame cache changes: then the next face is built from the frames it has now.
+TEST_F(FaceTest, FacesOfAKindShareAnimationsUntilTheFramesChange) {
+  writeAnimations("guard", {{"guard_attack", 10, {{"x1.png", 1}, {"late.png", 1}}}});
+  Face* first = faceFor("guard");
+  Face* second = faceFor("guard");
+  engine::Animate* a = animateOf(first->getState("attack"));
+  engine::Animate* b = animateOf(second->getState("attack"));
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->getAnimation(), b->getAnimation());
+  EXPECT_EQ(a->getAnimation()->getFrames().size(), 1u);
+
+  auto& frames = engine::SpriteFrameCache::getInstance();
+  frames.addSpriteFrame(frames.getSpriteFrameByName("x2.png"), "late.png");
+  Face* third = faceFor("guard");
+  engine::Animate* c = animateOf(third->getState("attack"));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->getAnimation()->getFrames().size(), 2u);
+  EXPECT_EQ(a->getAnimation()->getFrames().size(), 1u);  // what was built stays as it was
+
+  // So does a face built after a frame is removed.
+  frames.removeSpriteFrameByName("x1.png");
+  Face* fourth = faceFor("guard");
+  EXPECT_EQ(animateOf(fourth->getState("attack"))->getAnimation()->getFrames().size(), 1u);
+  EXPECT_EQ(fourth->getSpriteFrame(), frames.getSpriteFrameByName("late.png"));
+}
+
 TEST_F(FaceTest, LaterAnimationOfTheSameStateWins) {
   writeAnimations("guard", {{"guard_run", 10, {{"x1.png", 1}}}, {"guard_run_fast", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
   Face* face = faceFor("guard");
