@@ -1,6 +1,9 @@
 #include "game/visuals/Face.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -109,17 +112,27 @@ void Face::stopStates() {
 }
 
 std::vector<engine::SpriteFrame*> Face::createFrameVector(const std::string& pattern, int from, int to) {
-  std::vector<engine::SpriteFrame*> frames;
   auto& cache = engine::SpriteFrameCache::getInstance();
-  for (int i = from; i <= to; ++i) {
-    char name[256];
-    // Patterns are the game's own constants ("boss4_spawn%d.png"), never content.
-    std::snprintf(name, sizeof name, pattern.c_str(), i, to);
-    engine::SpriteFrame* frame = cache.getSpriteFrameByName(name);
-    if (!frame) continue;
-    if (frame->getTexture()) frame->getTexture()->setAliasTexParameters();
-    frames.push_back(frame);
+  // Effects ask for the same few patterns at every hit: the names are formatted and looked up once
+  // per state of the sprite-frame cache (whose frames stay alive while it stays the same).
+  static std::uint64_t lookedUpIn = 0;
+  static std::map<std::tuple<std::string, int, int>, std::vector<engine::SpriteFrame*>> lookedUp;
+  if (lookedUpIn != cache.getVersion()) {
+    lookedUp.clear();
+    lookedUpIn = cache.getVersion();
   }
+  auto [entry, isNew] = lookedUp.try_emplace(std::make_tuple(pattern, from, to));
+  std::vector<engine::SpriteFrame*>& frames = entry->second;
+  if (isNew) {
+    for (int i = from; i <= to; ++i) {
+      char name[256];
+      // Patterns are the game's own constants ("boss4_spawn%d.png"), never content.
+      std::snprintf(name, sizeof name, pattern.c_str(), i, to);
+      if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(name)) frames.push_back(frame);
+    }
+  }
+  for (engine::SpriteFrame* frame : frames)
+    if (frame->getTexture()) frame->getTexture()->setAliasTexParameters();
   return frames;
 }
 

@@ -160,6 +160,21 @@ TEST_F(FaceTest, UnusableFilesGiveNoStates) {
   EXPECT_EQ(stateNames(*faceFor("good")), (std::vector<std::string>{"idle"}));
 }
 
+// Patterns are looked up again once the sprite-frame cache changes: a frame added or removed since
+// the last call shows.
+TEST_F(FaceTest, PatternFramesFollowTheSpriteFrameCache) {
+  auto& cache = engine::SpriteFrameCache::getInstance();
+  EXPECT_EQ(Face::createFrameVector("x%d.png", 1, 5).size(), 4u);
+  EXPECT_EQ(Face::createFrameVector("x%d.png", 1, 5).size(), 4u);
+  cache.addSpriteFrame(cache.getSpriteFrameByName("x1.png"), "x5.png");
+  EXPECT_EQ(Face::createFrameVector("x%d.png", 1, 5).size(), 5u);
+  cache.removeSpriteFrameByName("x2.png");
+  const auto frames = Face::createFrameVector("x%d.png", 1, 5);
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(frames[1], cache.getSpriteFrameByName("x3.png"));
+  EXPECT_EQ(Face::createFrameVector("x%d.png", 2, 3).size(), 1u);
+}
+
 TEST_F(FaceTest, PingPongPatternPlaysForthAndBack) {
   engine::Action* state = Face::createState("x%d.png", 1, 3, 0.6f, false, true);
   engine::Animate* animate = animateOf(state);
