@@ -70,6 +70,7 @@ void Director::runWithScene(Scene* scene) {
     return;
   }
   running_ = scene;
+  ++sceneChanges_;
   scene->onEnter();
   scene->onEnterTransitionDidFinish();
 }
@@ -83,6 +84,7 @@ void Director::replaceScene(Scene* scene, float duration, Color3B color) {
   if (isInTransition()) finishTransition();
   Ptr<Scene> old = running_;
   running_ = scene;
+  ++sceneChanges_;
   if (duration <= 0) {
     old->onExitTransitionDidStart();
     old->onExit();
@@ -177,6 +179,7 @@ void Director::render() {
 void Director::dropScenes() {
   Ptr<Scene> old = std::move(outgoing_);
   Ptr<Scene> running = std::move(running_);
+  ++sceneChanges_;
   for (Scene* scene : {old.get(), running.get()}) {
     if (!scene) continue;
     if (scene->isRunning()) scene->onExit();

@@ -60,6 +60,8 @@ class Director {
   // delivered while the fade runs. A replacement during a fade first finishes that fade.
   void replaceScene(Scene* scene, float duration = 1.0f, Color3B color = Color3B::black());
   Scene* getRunningScene() const { return running_.get(); }
+  // Counts the changes of the running scene: what was read of it holds while the count stays.
+  std::uint64_t getSceneChanges() const { return sceneChanges_; }
   bool isInTransition() const { return outgoing_.get() != nullptr || transitionRemaining_ > 0; }
   // Asks the application to quit after this frame.
   void end() { ended_ = true; }
@@ -102,6 +104,7 @@ class Director {
   std::uint64_t totalFrames_ = 0;
 
   Ptr<Scene> running_;
+  std::uint64_t sceneChanges_ = 0;
   Ptr<Scene> outgoing_;
   float transitionDuration_ = 0;
   float transitionRemaining_ = 0;

@@ -135,7 +135,12 @@ FrameTrace::Calls GameSession::collectCalls() {
 void GameSession::updateSummary(const FrameTrace::Calls& calls) {
   GameModel* model = GameModel::getInstance();
   summary_.frames = frame_;
-  summary_.scene = FrameTrace::sceneName();
+  // Scenes are named before they run, so the name is read again only when the scene changes.
+  const std::uint64_t sceneChanges = engine::Director::getInstance().getSceneChanges();
+  if (sceneChanges != summarySceneChanges_) {
+    summary_.scene = FrameTrace::sceneName();
+    summarySceneChanges_ = sceneChanges;
+  }
   summary_.state = model->getGameState();
   summary_.level = model->getLevel();
   if (Level* level = model->getCurrentLevel()) summary_.score = level->getScore();

@@ -5,6 +5,8 @@
 // its own real-time loop.
 #pragma once
 
+#include <cstdint>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -65,6 +67,7 @@ class GameSession {
   InputScript script_;
   std::ofstream trace_;
   RunSummary summary_;
+  std::uint64_t summarySceneChanges_ = UINT64_MAX;  // the Director's count when summary_.scene was read
   long frame_ = 0;
   bool attached_ = false;
 };

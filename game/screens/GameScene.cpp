@@ -182,11 +182,11 @@ void GameScene::createHud() {
   wpBar->setValue(0);
   wpBar->setVisible(false);
   hudLayer->addChild(wpBar.get());
-  auto* wpIcon = makeIcon("special-icon-wp.png");
-  placeIconBeside(wpIcon, wpBar.get());
+  wpIcon = makeIcon("special-icon-wp.png");
+  placeIconBeside(wpIcon.get(), wpBar.get());
   wpIcon->setVisible(false);
-  hudLayer->addChild(wpIcon);
-  setNamedNode("wpicon", wpIcon);
+  hudLayer->addChild(wpIcon.get());
+  setNamedNode("wpicon", wpIcon.get());
 
   timeLabel = engine::Label::createWithBMFont("upheaval_60-hd.fnt", "");
   timeLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -333,7 +333,7 @@ void GameScene::refreshHud() {
     const float wp = hero->getWP() / FULL_WP;
     wpBar->setValue(wp);
     wpBar->setVisible(wp > 0);
-    if (engine::Node* wpIcon = getNamedNode("wpicon")) wpIcon->setVisible(wp > 0);
+    if (wpIcon) wpIcon->setVisible(wp > 0);
   }
   if (level->getScore() != shownScore_.figure) shownScore_ = {level->getScore(), formatScore(level->getScore())};
   scoreLabel->setString(shownScore_.text);

@@ -134,6 +134,7 @@ class GameScene : public AbstractScene {
   engine::Ptr<StatusBar> hpBar;
   engine::Ptr<StatusBar> angryBar;
   engine::Ptr<StatusBar> wpBar;
+  engine::Ptr<engine::Sprite> wpIcon;  // also named "wpicon"; kept here for the per-frame HUD
   engine::Ptr<StatusBar> bossBar;  // only in a level with a boss
   engine::Ptr<engine::Label> timeLabel;
   engine::Ptr<engine::Label> scoreLabel;
