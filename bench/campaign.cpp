@@ -1,9 +1,10 @@
-// The campaign headless, as a multiple of real time: the bot plays a fixed stretch of frames from
-// the start of each of the twenty levels (whatever happens in it: fights, deaths and replays, a won
-// level and the next one), on the headless backend with the built content, as `--headless
-// --autoplay --level N --frames F` runs it. The launch before each stretch is not timed. The figure
-// is game frames per second of wall time; divided by 60 it is the multiple of real time (target:
-// at least 5,000).
+// The campaign headless, as a multiple of real time, on the headless backend with the built content
+// and the bot playing, as `--headless --autoplay` runs it; the launch before each run is not timed.
+// Two figures: the whole campaign (`--level 1 --until-completed`: all twenty levels won, with the
+// deaths, replays and level loads on the way) and a fixed stretch of frames from the start of each
+// of the twenty levels (`--level N --frames F`), which weighs every level alike and level loading
+// more. Each is game frames per second of wall time; divided by 60 it is the multiple of real time
+// (target: at least 5,000).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -76,6 +77,64 @@ double playLevel(int level) {
   return seconds;
 }
 
+constexpr long kCampaignFrameLimit = 2000000;  // the whole campaign takes about 370,000
+
+// Wall seconds of the whole campaign from level 1 and the frames it took; negative on failure.
+double playWholeCampaign(long& frames) {
+  RunOptions options;
+  options.headless = true;
+  options.autoplay = true;
+  options.level = 1;
+  options.untilCompleted = true;
+  options.contentDir = BRAWLVEX_CONTENT_DIR;
+  options.dataDir = dataDir();
+  resetGame();
+  engine::HeadlessBackend backend;
+  double seconds = -1;
+  frames = 0;
+  {
+    GameSession session(options);
+    std::string error;
+    if (session.start(error)) {
+      session.app().setBackend(&backend);
+      if (session.app().launch()) {
+        const auto start = std::chrono::steady_clock::now();
+        bool going = true;
+        while (going && frames < kCampaignFrameLimit) {
+          ++frames;
+          session.beforeFrame(frames);
+          session.app().stepFrame();
+          going = session.afterFrame(frames);
+          backend.takeSoundCalls();
+          backend.takeShellCommands();
+          backend.takeAnalyticsCalls();
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!session.summary().completed || session.summary().levelsWon != kLevels) seconds = -1;
+      }
+    }
+    resetGame();
+  }
+  return seconds;
+}
+
+void BM_WholeCampaignHeadlessAutoplay(benchmark::State& state) {
+  long frames = 0;
+  double timed = 0;
+  for (auto _ : state) {
+    const double seconds = playWholeCampaign(frames);
+    if (seconds < 0) {
+      state.SkipWithError("the campaign was not completed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+    timed += seconds;
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["x_realtime"] = static_cast<double>(frames) * static_cast<double>(state.iterations()) / timed / kFrameRate;
+}
+BENCHMARK(BM_WholeCampaignHeadlessAutoplay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 void BM_CampaignHeadlessAutoplay(benchmark::State& state) {
   double slowestLevelSeconds = 0;
   int slowestLevel = 0;
@@ -109,9 +168,15 @@ BENCHMARK(BM_CampaignHeadlessAutoplay)->Unit(benchmark::kMillisecond)->UseManual
 
 int main(int argc, char** argv) {
   return bench::runAndReport(argc, argv, [](const bench::Results& results) {
+    const std::string whole = "BM_WholeCampaignHeadlessAutoplay/iterations:1/manual_time";
+    const double wholeFrames = results.counter(whole, "frames");
+    const double wholePerSecond = wholeFrames / results.seconds(whole);
     const std::string name = "BM_CampaignHeadlessAutoplay/iterations:3/manual_time";
     const double perSecond = static_cast<double>(kLevels * kFramesPerLevel) / results.seconds(name);
     return std::vector<bench::Row>{
+        {bench::format("whole campaign headless, bot, level 1 until all won (%.0f frames)", wholeFrames),
+         bench::format("%.0f frames/s", wholePerSecond), "real time 60 frames/s", wholePerSecond / kFrameRate,
+         bench::Target::atLeast(5000)},
         {bench::format("campaign headless, bot, %.0f frames of each level", static_cast<double>(kFramesPerLevel)),
          bench::format("%.0f frames/s", perSecond), "real time 60 frames/s", perSecond / kFrameRate,
          bench::Target::atLeast(5000)},
