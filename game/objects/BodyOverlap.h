@@ -14,6 +14,10 @@ class BodyOverlap {
   static bool collide(Body* a, Body* b);
   // True only when the bodies' bounding boxes lie so far apart that collide() must answer false.
   static bool farApart(Body* a, Body* b);
-  // True only when two unturned boxes overlap so deeply that collide() must answer true.
-  static bool deeplyOverlapping(Body* a, Body* b);
+  // What collide() answers for two unturned boxes, worked out from their sides: Box2D reports a
+  // contact exactly when the larger of the two gaps between them (along x and along y, negative
+  // when they overlap) is at most its skin, 0.02. Pairs within rounding of that edge, turned or
+  // thin bodies and circles are left to Box2D (Unknown).
+  enum class Answer { Contact, Apart, Unknown };
+  static Answer unturnedBoxes(Body* a, Body* b);
 };

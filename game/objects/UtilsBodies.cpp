@@ -4,14 +4,16 @@
 // that it rejects pairs whose bounding boxes lie further apart than any contact Box2D reports:
 // its polygon skin reaches 0.02 pixels past each box (and, corner to corner, that skin measured
 // along a face normal reaches about 0.03 along an axis), so a gap of a whole pixel can never be a
-// contact. The game asks mostly about pairs far apart, and those never reach Box2D. Nor do two
-// unturned boxes that overlap by more than a pixel each way: Box2D's clipping then always keeps
-// the incident edge's points, since each one's reference face and the edge's span overlap.
+// contact. The game asks mostly about pairs far apart, and those never reach Box2D. Nor do most
+// pairs of unturned boxes: for two boxes Box2D's separating axis is one of x and y, and when the
+// gap along it is within the skin the clipping keeps both points of the incident edge, whose span
+// overlaps the reference face's (the gap along the other axis is within the skin too).
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/DrawNode.h"
@@ -24,6 +26,13 @@ namespace {
 
 // Far beyond the reach of Box2D's skin, and of float rounding at level coordinates.
 constexpr float kRejectMargin = 1.0f;
+// The skin of two polygons together (b2_polygonRadius twice), and a margin around it wider than
+// the rounding of a gap between boxes of these sizes standing this far out (a float's step is
+// 0.002 below 16,384).
+constexpr float kBox2DSkin = 2 * b2_polygonRadius;
+constexpr float kSkinRounding = 0.005f;
+constexpr float kFarthestPlace = 16384;
+constexpr float kLargestHalfSize = 4096;
 
 // Degrees to radians with the rounded pi the bodies have always used.
 float toRadians(float degrees) { return static_cast<float>(static_cast<double>(degrees) * 3.14 / 180.0); }
@@ -69,18 +78,26 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
          std::fabs(pa.y - pb.y) - (ea.y + eb.y) > kRejectMargin;
 }
 
-bool BodyOverlap::deeplyOverlapping(Body* a, Body* b) {
-  if (!a->isRect() || !b->isRect() || a->getRotation() != 0 || b->getRotation() != 0) return false;
+BodyOverlap::Answer BodyOverlap::unturnedBoxes(Body* a, Body* b) {
+  if (!a->isRect() || !b->isRect() || a->getRotation() != 0 || b->getRotation() != 0) return Answer::Unknown;
   auto* boxA = static_cast<RectBody*>(a);
   auto* boxB = static_cast<RectBody*>(b);
   const float ax = boxA->getWidth() / 2, ay = boxA->getHeight() / 2;
   const float bx = boxB->getWidth() / 2, by = boxB->getHeight() / 2;
-  // Boxes thinner than the margin are left to Box2D, which may see them as degenerate.
-  if (!(ax > kRejectMargin && ay > kRejectMargin && bx > kRejectMargin && by > kRejectMargin)) return false;
+  // Boxes thinner than a pixel are left to Box2D, which may see them as degenerate; so are sizes
+  // and places beyond where the rounding stays within the margin.
+  auto fits = [](float half) { return half > 1 && half < kLargestHalfSize; };
+  if (!(fits(ax) && fits(ay) && fits(bx) && fits(by))) return Answer::Unknown;
   const engine::Vec2 pa = a->getPosition();
   const engine::Vec2 pb = b->getPosition();
-  // Written so that NaN never accepts.
-  return (ax + bx) - std::fabs(pa.x - pb.x) > kRejectMargin && (ay + by) - std::fabs(pa.y - pb.y) > kRejectMargin;
+  auto near = [](engine::Vec2 p) { return std::fabs(p.x) < kFarthestPlace && std::fabs(p.y) < kFarthestPlace; };
+  if (!near(pa) || !near(pb)) return Answer::Unknown;
+  const float gap = std::max(std::fabs(pa.x - pb.x) - (ax + bx), std::fabs(pa.y - pb.y) - (ay + by));
+  // Both gaps and Box2D's own separations carry a rounding error far below the margin at any
+  // street coordinate; NaN and infinities are left to Box2D.
+  if (gap < kBox2DSkin - kSkinRounding) return Answer::Contact;
+  if (gap > kBox2DSkin + kSkinRounding) return Answer::Apart;
+  return Answer::Unknown;
 }
 
 namespace {
@@ -148,7 +165,15 @@ bool Utils::b2Interact(Body* a, Body* b) {
   if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
   if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
   if (BodyOverlap::farApart(a, b)) return false;
-  return BodyOverlap::deeplyOverlapping(a, b) || BodyOverlap::collide(a, b);
+  switch (BodyOverlap::unturnedBoxes(a, b)) {
+    case BodyOverlap::Answer::Contact:
+      return true;
+    case BodyOverlap::Answer::Apart:
+      return false;
+    case BodyOverlap::Answer::Unknown:
+      break;
+  }
+  return BodyOverlap::collide(a, b);
 }
 
 bool Utils::isPointInRectangle(engine::Vec2 p, engine::Vec2 centre, float width, float height) {

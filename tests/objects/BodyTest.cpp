@@ -192,7 +192,7 @@ TEST(Overlap, QuickAnswersAgreeWithBox2D) {
   srand48(7);
   auto u = [](float lo, float hi) { return lo + static_cast<float>(drand48()) * (hi - lo); };
   int contacts = 0;
-  int deep = 0;
+  int decided = 0;
   for (int i = 0; i < 20000; ++i) {
     engine::Ptr<Body> a = box(u(0, 60), u(0, 60), Vec2(u(-5000, 5000), u(0, 200)), i % 3 ? 0 : u(-360, 360));
     engine::Ptr<Body> b;
@@ -207,44 +207,81 @@ TEST(Overlap, QuickAnswersAgreeWithBox2D) {
     if (collide) {
       ASSERT_FALSE(BodyOverlap::farApart(a.get(), b.get())) << "pair " << i;
     }
-    if (BodyOverlap::deeplyOverlapping(a.get(), b.get())) {
-      ASSERT_TRUE(collide) << "pair " << i;
-      ++deep;
+    const BodyOverlap::Answer quick = BodyOverlap::unturnedBoxes(a.get(), b.get());
+    if (quick != BodyOverlap::Answer::Unknown) {
+      ASSERT_EQ(quick == BodyOverlap::Answer::Contact, collide) << "pair " << i;
+      ++decided;
     }
     ASSERT_EQ(Utils::b2Interact(a.get(), b.get()), collide) << "pair " << i;
   }
   EXPECT_GT(contacts, 1000);
-  EXPECT_GT(deep, 500);
+  EXPECT_GT(decided, 5000);
 }
 
-// At the edges of the quick acceptance: a box inside another, overlaps just over and under the
-// margin, thin boxes, far-out coordinates, and turned or non-finite bodies, which Box2D decides.
-TEST(Overlap, DeepOverlapEdges) {
+// The unturned-box answer where it matters most: gaps of a few hundredths of a pixel around the
+// skin, along either axis or both, anywhere along the street, at sizes the game uses.
+TEST(Overlap, UnturnedBoxesAgreeWithBox2DAtTheSkin) {
+  srand48(11);
+  auto u = [](float lo, float hi) { return lo + static_cast<float>(drand48()) * (hi - lo); };
+  int decided = 0, contacts = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float wa = u(2.5f, 200), ha = u(2.5f, 120), wb = u(2.5f, 200), hb = u(2.5f, 120);
+    const Vec2 at(u(-10000, 10000), u(-200, 400));
+    // Gaps along x and y between -1 and 0.1 pixels (most near the 0.02 skin), on either side.
+    auto gap = [&](int axis) { return axis == 0 ? u(-1, 0.1f) : (i % 3 ? u(-0.05f, 0.08f) : u(-40, 0.1f)); };
+    const float gx = i % 2 ? gap(1) : gap(0), gy = i % 2 ? gap(0) : gap(1);
+    const float sx = i % 4 < 2 ? 1.0f : -1.0f, sy = i % 8 < 4 ? 1.0f : -1.0f;
+    const Vec2 other = at + Vec2(sx * ((wa + wb) / 2 + gx), sy * ((ha + hb) / 2 + gy));
+    auto a = box(wa, ha, at);
+    auto b = box(wb, hb, other);
+    const bool collide = BodyOverlap::collide(a.get(), b.get());
+    contacts += collide;
+    const BodyOverlap::Answer quick = BodyOverlap::unturnedBoxes(a.get(), b.get());
+    if (quick != BodyOverlap::Answer::Unknown) {
+      ++decided;
+      ASSERT_EQ(quick == BodyOverlap::Answer::Contact, collide)
+          << "pair " << i << ": " << wa << "x" << ha << " at " << at.x << "," << at.y << " and " << wb << "x" << hb
+          << " at " << other.x << "," << other.y;
+    }
+    ASSERT_EQ(Utils::b2Interact(a.get(), b.get()), collide) << "pair " << i;
+  }
+  EXPECT_GT(decided, 150000);
+  EXPECT_GT(contacts, 50000);
+  EXPECT_LT(contacts, 190000);
+}
+
+// At the edges of the unturned-box answer: a box inside another, gaps just inside and outside the
+// skin, thin boxes, far-out coordinates, and turned or non-finite bodies, which Box2D decides.
+TEST(Overlap, UnturnedBoxesEdges) {
+  using A = BodyOverlap::Answer;
   const struct {
     float wa, ha, wb, hb;
     Vec2 a, b;
     float turn;
-    bool deep;
+    A answer;
   } cases[] = {
-      {80, 20, 10, 10, {0, 0}, {0, 0}, 0, true},                   // inside
-      {10, 10, 80, 20, {3000, 100}, {3002, 101}, 0, true},         // containing, far along the street
-      {10, 10, 10, 10, {0, 0}, {8.9f, 0}, 0, true},                // 1.1 deep along x
-      {10, 10, 10, 10, {0, 0}, {9.1f, 0}, 0, false},               // 0.9 deep: Box2D's call
-      {10, 10, 10, 10, {0, 0}, {0, 8.9f}, 0, true},
-      {10, 10, 10, 10, {0, 0}, {9.5f, 9.5f}, 0, false},
-      {2, 10, 10, 10, {0, 0}, {0, 0}, 0, false},                   // a sliver
-      {40, 40, 40, 40, {0, 0}, {1, 1}, 30, false},                 // turned
-      {40, 40, 40, 40, {0, 0}, {NAN, 0}, 0, false},
-      {40, 40, 40, 40, {0, 0}, {INFINITY, 0}, 0, false},
+      {80, 20, 10, 10, {0, 0}, {0, 0}, 0, A::Contact},                 // inside
+      {10, 10, 80, 20, {3000, 100}, {3002, 101}, 0, A::Contact},       // containing, far along the street
+      {10, 10, 10, 10, {0, 0}, {10.01f, 0}, 0, A::Contact},            // 0.01 apart: within the skin
+      {10, 10, 10, 10, {0, 0}, {10.02f, 0}, 0, A::Unknown},            // at the skin: Box2D's call
+      {10, 10, 10, 10, {0, 0}, {10.03f, 3}, 0, A::Apart},
+      {10, 10, 10, 10, {0, 0}, {10.01f, 10.01f}, 0, A::Contact},       // corner to corner, within
+      {10, 10, 10, 10, {0, 0}, {9, 10.5f}, 0, A::Apart},               // overlapping along x only
+      {2, 10, 10, 10, {0, 0}, {0, 0}, 0, A::Unknown},                  // a sliver
+      {40, 40, 40, 40, {0, 0}, {1, 1}, 30, A::Unknown},                // turned
+      {40, 40, 40, 40, {0, 0}, {NAN, 0}, 0, A::Unknown},
+      {40, 40, 40, 40, {0, 0}, {INFINITY, 0}, 0, A::Unknown},
+      {INFINITY, 40, 40, 40, {0, 0}, {0, 0}, 0, A::Unknown},
+      {40, 40, 40, 40, {20000, 0}, {20000, 0}, 0, A::Unknown},       // beyond the rounding bound
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.wa << "x" << c.ha << " at " << c.a.x << " / " << c.wb << "x" << c.hb
                                     << " at " << c.b.x << "," << c.b.y);
     auto a = box(c.wa, c.ha, c.a, c.turn);
     auto b = box(c.wb, c.hb, c.b);
-    EXPECT_EQ(BodyOverlap::deeplyOverlapping(a.get(), b.get()), c.deep);
-    if (c.deep) {
-      EXPECT_TRUE(BodyOverlap::collide(a.get(), b.get()));
+    EXPECT_EQ(BodyOverlap::unturnedBoxes(a.get(), b.get()), c.answer);
+    if (c.answer != A::Unknown) {
+      EXPECT_EQ(BodyOverlap::collide(a.get(), b.get()), c.answer == A::Contact);
     }
   }
 }
