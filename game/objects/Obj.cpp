@@ -15,7 +15,7 @@ Obj::~Obj() {
   for (Face* face : faces_) face->stopStates();
 }
 
-Face* Obj::getFace(const std::string& name) const {
+Face* Obj::getFace(std::string_view name) const {
   for (Face* face : faces_) {
     if (face->getName() == name) return face;
   }
@@ -47,22 +47,35 @@ void Obj::setPosition(engine::Vec2 p) {
   if (body_) body_->setPosition(p);
 }
 
-void Obj::placeFace(Face& face, const Body& body) const {
-  if (!face.isCharFace()) face.setAnchorPoint(body.getAnchorPoint());
-  face.setRotation(-body.getRotation());
-  face.setScale(body.getScaleX(), body.getScaleY());
+// What the faces copy from the body, read once for all of them.
+struct Obj::Placement {
+  engine::Vec2 anchor;
+  float rotation;
+  float scaleX, scaleY;
+  bool visible;
+  engine::Vec2 position;
+  bool flipX;
+};
+
+void Obj::placeFace(Face& face, const Placement& body) {
+  if (!face.isCharFace()) face.setAnchorPoint(body.anchor);
+  face.setRotation(body.rotation);
+  face.setScale(body.scaleX, body.scaleY);
   if (face.isBone()) {
-    face.setVisible(body.isVisible());
-    face.setPosition(body.getPosition());
+    face.setVisible(body.visible);
+    face.setPosition(body.position);
     return;
   }
-  face.setPosition(body.getPosition() + face.getOOVector());
-  face.setFlippedX(body.isFlipX());
+  face.setPosition(body.position + face.getOOVector());
+  face.setFlippedX(body.flipX);
 }
 
 void Obj::placeFaces() {
   if (!body_) return;
-  for (Face* face : faces_) placeFace(*face, *body_);
+  const Body& body = *body_;
+  const Placement placement{body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
+                            body.isVisible(),      body.getPosition(),  body.isFlipX()};
+  for (Face* face : faces_) placeFace(*face, placement);
 }
 
 void Obj::update(float dt) {

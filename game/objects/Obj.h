@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 #include "engine/Ptr.h"
@@ -26,7 +27,7 @@ class Obj : public engine::Ref {
   virtual const RefVector<Face>& getFaces() const { return faces_; }
 
   // The first face of that name, or nullptr.
-  Face* getFace(const std::string& name) const;
+  Face* getFace(std::string_view name) const;
   // getFace("char"), without comparing names: asked many times a frame.
   Face* getCharFace() const;
   void addFace(Face* face) { faces_.pushBack(face); }
@@ -51,7 +52,8 @@ class Obj : public engine::Ref {
   void resumeFaces();
 
  private:
-  void placeFace(Face& face, const Body& body) const;
+  struct Placement;
+  static void placeFace(Face& face, const Placement& body);
 
   int objId_;
   engine::Ptr<Body> body_;
