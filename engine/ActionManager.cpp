@@ -19,6 +19,7 @@ void ActionManager::removeAction(Action* action) {
   for (auto& e : entries_) {
     if (!e.removed && e.action == action) {
       e.removed = true;
+      anyRemoved_ = true;
       e.action->stop();
       return;
     }
@@ -29,6 +30,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
   for (auto& e : entries_) {
     if (!e.removed && e.target == target && e.action->getTag() == tag) {
       e.removed = true;
+      anyRemoved_ = true;
       e.action->stop();
       return;
     }
@@ -39,6 +41,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   for (auto& e : entries_) {
     if (!e.removed && e.target == target) {
       e.removed = true;
+      anyRemoved_ = true;
       e.action->stop();
     }
   }
@@ -48,6 +51,7 @@ void ActionManager::removeAllActions() {
   for (auto& e : entries_) {
     if (!e.removed) {
       e.removed = true;
+      anyRemoved_ = true;
       e.action->stop();
     }
   }
@@ -91,6 +95,7 @@ void ActionManager::update(float dt) {
     if (i >= entries_.size()) break;
     if (!entries_[i].removed && action->isDone()) {
       entries_[i].removed = true;
+      anyRemoved_ = true;
       action->stop();
     }
   }
@@ -98,7 +103,9 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweepRemoved() {
-  // Most frames finish nothing: then nothing moves and nothing is allocated.
+  // Most frames finish nothing: then nothing is scanned, moved or allocated.
+  if (!anyRemoved_) return;
+  anyRemoved_ = false;
   auto firstRemoved = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; });
   if (firstRemoved == entries_.end()) return;
   std::vector<Entry> finished;

@@ -40,6 +40,7 @@ class ActionManager {
     bool removed;
   };
   std::vector<Entry> entries_;
+  bool anyRemoved_ = false;  // an entry has been marked removed since the last sweep
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ void Obj::setState(const std::string& stateName, const std::string& faceName) {
   Face* face = std::string_view(faceName) == std::string_view("char") ? getCharFace() : getFace(faceName);
   if (!face) return;
   // Most frames ask for the state already running (its name maps to it): nothing to switch.
-  if (face->getState() && face->getStateName() == stateName) return;
+  if (face->getState() && !face->isStateHeld() && face->getStateName() == stateName) return;
   if (engine::Action* action = face->getState(stateName)) face->setState(action);
 }
 
@@ -111,9 +111,9 @@ bool Obj::isAtRest() const {
 }
 
 void Obj::pauseFaces() {
-  for (Face* face : faces_) face->pause();
+  for (Face* face : faces_) face->hold();
 }
 
 void Obj::resumeFaces() {
-  for (Face* face : faces_) face->resume();
+  for (Face* face : faces_) face->resumeHeld();
 }

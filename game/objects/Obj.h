@@ -47,7 +47,7 @@ class Obj : public engine::Ref {
   bool isAtRest() const;
   // The faces placed from the body as it stands, without a step.
   void placeFaces();
-  // Holds or restarts the actions (animations) of every face.
+  // Holds every face's actions (Face::hold), or starts them again (its state from the beginning).
   void pauseFaces();
   void resumeFaces();
 

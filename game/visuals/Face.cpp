@@ -80,7 +80,8 @@ const std::string& Face::getStateName() const {
 }
 
 void Face::setState(engine::Action* action) {
-  if (action == state_.get()) return;
+  if (action == state_.get() && !stateHeld_) return;
+  stateHeld_ = false;
   if (state_) stopAction(state_.get());
   state_ = action;
   nameFor_ = nullptr;  // a new action may sit where a freed one was
@@ -102,6 +103,20 @@ void Face::removeState(const std::string& name) {
   nameFor_ = nullptr;
 }
 
+void Face::hold() {
+  if (state_ && state_->getTarget() == this) {
+    stopAction(state_.get());
+    stateHeld_ = true;
+  }
+  pause();
+}
+
+void Face::resumeHeld() {
+  resume();
+  if (stateHeld_ && state_) runAction(state_.get());
+  stateHeld_ = false;
+}
+
 void Face::stopStates() {
   for (auto& entry : states_) {
     if (entry.second->getTarget() == this) stopAction(entry.second.get());
@@ -109,6 +124,7 @@ void Face::stopStates() {
   // The running state may have been replaced or removed since it started.
   if (state_ && state_->getTarget() == this) stopAction(state_.get());
   state_ = nullptr;
+  stateHeld_ = false;
 }
 
 std::vector<engine::SpriteFrame*> Face::createFrameVector(const std::string& pattern, int from, int to) {

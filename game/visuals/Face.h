@@ -62,6 +62,12 @@ class Face : public engine::Sprite {
   void removeState(const std::string& name);
   // Stops every registered state that runs on the face (a running state keeps its face alive).
   void stopStates();
+  // For a face nobody sees for a while: its running state is stopped (it stays the state) and
+  // its other actions are paused. resumeHeld() starts the state again from its beginning and
+  // resumes the rest.
+  void hold();
+  void resumeHeld();
+  bool isStateHeld() const { return stateHeld_; }
 
   // Registers the animations of an already read file (the animation cache receives them too).
   void registerAnimations(const AnimationFile& file, const AnimationList& catalogue);
@@ -97,6 +103,7 @@ class Face : public engine::Sprite {
   engine::Vec2 ooVector_;
   StateMap states_;
   engine::Ptr<engine::Action> state_;  // one of states_ (kept even if it is removed from them)
+  bool stateHeld_ = false;             // state_ was stopped by hold()
   // getStateName's last answer, for nameFor_ and the states as they were; the bot and the trace
   // ask every frame.
   mutable const engine::Action* nameFor_ = nullptr;

@@ -155,8 +155,9 @@ TEST_F(CheckpointTest, ReachCallClearScrollAndExit) {
   EXPECT_EQ(hero().getBody()->getVelocity(), Vec2(150, 0));
 }
 
-// A waiting enemy sleeps: the actions of its faces hold and its faces stay put. Called, it wakes
-// with its faces where its body stands, even if the body was moved while it slept.
+// A waiting enemy sleeps: its faces' states stop, their other actions hold and the faces stay
+// put. Called, it wakes with its faces where its body stands, even if the body was moved while
+// it slept, and its state runs again.
 TEST_F(CheckpointTest, WaitingEnemiesSleepAndWakeWhereTheyStand) {
   Level& l = loadWithHeroAt(1, Vec2(500, 114));
   auto& actions = engine::Director::getInstance().getActionManager();
@@ -174,10 +175,14 @@ TEST_F(CheckpointTest, WaitingEnemiesSleepAndWakeWhereTheyStand) {
   int ticks = 0;
   face.runAction(engine::RepeatForever::create(
       engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([&ticks] { ++ticks; }))));
+  ASSERT_NE(face.getState(), nullptr);
+  EXPECT_TRUE(actions.isRunning(face.getState()));
   step(1);
   EXPECT_TRUE(z.isDormant());
   step(120);
   EXPECT_EQ(ticks, 0);
+  // Its state is stopped, not only paused: a sleeper costs the action manager nothing.
+  EXPECT_FALSE(actions.isRunning(face.getState()));
 
   z.setPosition(Vec2(900, 120));
   hero().setPosition(Vec2(560, 114));
@@ -186,6 +191,7 @@ TEST_F(CheckpointTest, WaitingEnemiesSleepAndWakeWhereTheyStand) {
   EXPECT_FALSE(z.isDormant());
   EXPECT_EQ(face.getPosition(), Vec2(900, 120) + face.getOOVector());
   EXPECT_TRUE(face.isVisible());
+  EXPECT_TRUE(actions.isRunning(face.getState()));
   step(60);
   EXPECT_NEAR(ticks, 10, 1);
   face.stopAllActions();
