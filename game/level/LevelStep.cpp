@@ -71,7 +71,8 @@ void Level::runEnemies(float dt) {
   const RefVector<Zombie> scan = zombies;  // keeps a leaving enemy alive until the scan is over
   RefVector<Zombie> deleted;
   for (Zombie* zombie : scan) {
-    updateZombie(zombie, dt, false);
+    // A sleeper's step would change nothing (see updateZombie).
+    if (!zombie->isDormant()) updateZombie(zombie, dt, false);
     if (zombie->isDeleted()) deleted.pushBack(zombie);
   }
   for (Zombie* zombie : deleted) zombies.eraseObject(zombie);

@@ -80,17 +80,16 @@ void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
   RectBody& body = bodyOf(z);
 
   // Waiting for its checkpoint, hidden and idle. Most enemies of a level wait most of the time:
-  // once one stands still with its faces placed, its steps would change nothing, so it sleeps
-  // (animations held) until it is called.
+  // once one stands still with its faces placed and its body hidden, its steps would change
+  // nothing, so it sleeps (animations held) until it is called, and the level skips it.
   if (!z.isCalled()) {
-    if (!z.isDormant()) {
-      z.update(dt);
-      if (z.isAtRest()) {
-        z.pauseFaces();
-        z.setDormant(true);
-      }
-    }
+    if (z.isDormant()) return;
+    z.update(dt);
     body.setVisible(false);
+    if (z.isAtRest()) {
+      z.pauseFaces();
+      z.setDormant(true);
+    }
     return;
   }
   z.update(dt);
