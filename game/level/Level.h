@@ -130,6 +130,7 @@ class Level : public engine::Ref {
   std::vector<float> stops;
   RefVector<SpawnPoint> spawnPoints;
   RefVector<Zombie> zombies;
+  RefVector<Zombie> enemyScan;  // runEnemies' copy of `zombies`, empty between frames
   RefVector<TheShot> shots;
   engine::Ptr<RectBody> endZoneBody;
   engine::Ptr<Zombie> boss;

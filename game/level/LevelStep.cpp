@@ -68,7 +68,10 @@ void Level::drainFrenzy(float dt) {
 
 // Every enemy listed when the scan starts runs once, even if an earlier one drove off the list.
 void Level::runEnemies(float dt) {
-  const RefVector<Zombie> scan = zombies;  // keeps a leaving enemy alive until the scan is over
+  // The scan's own list keeps a leaving enemy alive until the scan is over; it is kept between
+  // frames so that the scan allocates nothing.
+  RefVector<Zombie>& scan = enemyScan;
+  scan.assign(zombies);
   RefVector<Zombie> deleted;
   for (Zombie* zombie : scan) {
     // A sleeper's step would change nothing (see updateZombie).
@@ -76,6 +79,7 @@ void Level::runEnemies(float dt) {
     if (zombie->isDeleted()) deleted.pushBack(zombie);
   }
   for (Zombie* zombie : deleted) zombies.eraseObject(zombie);
+  scan.releaseKeepingStorage();
 }
 
 // Creeps found deleted are replaced after the scan, in list order.

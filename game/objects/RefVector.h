@@ -66,6 +66,22 @@ class RefVector {
     for (T* object : old) object->release();
   }
   void swap(RefVector& other) noexcept { items_.swap(other.items_); }
+  // For a list reused as scratch every frame: the same contents as `other` (or none), keeping the
+  // storage already allocated.
+  void assign(const RefVector& other) {
+    if (this == &other) return;
+    for (T* object : other.items_) object->retain();
+    releaseKeepingStorage();
+    items_ = other.items_;
+  }
+  void releaseKeepingStorage() {
+    // Releasing may destroy an object whose destructor reads this list: it is empty by then.
+    std::vector<T*> old;
+    old.swap(items_);
+    for (T* object : old) object->release();
+    old.clear();
+    if (items_.empty()) items_.swap(old);
+  }
 
  private:
   void retainAll() {

@@ -164,7 +164,6 @@ bool BodyOverlap::collide(Body* a, Body* b) {
 bool Utils::b2Interact(Body* a, Body* b) {
   if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
   if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
-  if (BodyOverlap::farApart(a, b)) return false;
   switch (BodyOverlap::unturnedBoxes(a, b)) {
     case BodyOverlap::Answer::Contact:
       return true;
@@ -173,7 +172,7 @@ bool Utils::b2Interact(Body* a, Body* b) {
     case BodyOverlap::Answer::Unknown:
       break;
   }
-  return BodyOverlap::collide(a, b);
+  return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
 }
 
 bool Utils::isPointInRectangle(engine::Vec2 p, engine::Vec2 centre, float width, float height) {

@@ -2,9 +2,12 @@
 
 #include "ObjectsFixture.h"
 #include "engine/Ptr.h"
+#include "engine/ReleasePool.h"
 #include "game/objects/AnimatedObject.h"
 #include "game/objects/Obj.h"
 #include "game/objects/RectBody.h"
+#include "game/objects/RefVector.h"
+#include "game/objects/ThePoint.h"
 #include "game/visuals/Face.h"
 #include "game/visuals/FaceBone.h"
 
@@ -166,4 +169,36 @@ TEST_F(ObjTest, ReleasedObjectDoesNotKeepItsFacesAnimating) {
     EXPECT_EQ(character->getNumberOfRunningActions(), 0u) << c.what;
     character->removeFromParent();
   }
+}
+
+// A scratch list reused every frame holds its own reference on each element while it is filled,
+// and lets go of all of them when emptied; an element only it still holds goes with it.
+TEST(RefVectorScratch, AssignRetainsAndReleasingLetsGo) {
+  engine::Ptr<ThePoint> kept(ThePoint::create(1, 2));
+  RefVector<ThePoint> list;
+  list.pushBack(kept.get());
+  ThePoint* onlyInScratch = ThePoint::create(3, 4);
+  list.pushBack(onlyInScratch);
+  engine::ReleasePool::current().drain();  // the list's references and `kept` are all there are
+
+  RefVector<ThePoint> scratch;
+  for (int frame = 0; frame < 3; ++frame) {
+    scratch.assign(list);
+    ASSERT_EQ(scratch.size(), 2u);
+    EXPECT_EQ(scratch.at(1), onlyInScratch);
+    EXPECT_EQ(kept->getReferenceCount(), 3u);  // kept, list, scratch
+    scratch.releaseKeepingStorage();
+    EXPECT_TRUE(scratch.empty());
+    EXPECT_EQ(kept->getReferenceCount(), 2u);
+  }
+
+  const std::size_t live = engine::Ref::liveCount();
+  scratch.assign(list);
+  list.clear();
+  EXPECT_EQ(engine::Ref::liveCount(), live);  // the scratch list keeps it
+  scratch.assign(scratch);                    // assigning itself changes nothing
+  EXPECT_EQ(scratch.size(), 2u);
+  scratch.releaseKeepingStorage();
+  EXPECT_EQ(engine::Ref::liveCount(), live - 1);
+  EXPECT_EQ(kept->getReferenceCount(), 1u);
 }
