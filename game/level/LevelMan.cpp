@@ -147,5 +147,5 @@ void Level::updateMan(float dt) {
   if (Face* face = hero.getFace("char"))
     face->setOOVector(Vec2(face->getOOVector().x, hero.getCurrentJumpHeight()));
   const std::string& punchState = hero.getPunchState();
-  hero.setState(punchState.empty() ? std::string(state) : punchState, "char");
+  hero.setState(punchState.empty() ? std::string_view(state) : std::string_view(punchState), "char");
 }

@@ -33,12 +33,12 @@ void Obj::removeFace(const std::string& name) {
   if (Face* face = getFace(name)) faces_.eraseObject(face);
 }
 
-void Obj::setState(const std::string& stateName, const std::string& faceName) {
-  Face* face = std::string_view(faceName) == std::string_view("char") ? getCharFace() : getFace(faceName);
+void Obj::setState(std::string_view stateName, std::string_view faceName) {
+  Face* face = faceName == std::string_view("char") ? getCharFace() : getFace(faceName);
   if (!face) return;
   // Most frames ask for the state already running (its name maps to it): nothing to switch.
   if (face->getState() && !face->isStateHeld() && face->getStateName() == stateName) return;
-  if (engine::Action* action = face->getState(stateName)) face->setState(action);
+  if (engine::Action* action = face->getState(std::string(stateName))) face->setState(action);
 }
 
 engine::Vec2 Obj::getPosition() const { return body_ ? body_->getPosition() : engine::Vec2(); }

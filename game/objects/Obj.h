@@ -34,7 +34,7 @@ class Obj : public engine::Ref {
   // Removes the first face of that name; nothing when there is none.
   void removeFace(const std::string& name);
   // Switches the face to a state it knows; unknown names (and faces) change nothing.
-  void setState(const std::string& stateName, const std::string& faceName);
+  void setState(std::string_view stateName, std::string_view faceName);
 
   // The body's position ((0, 0) for an object without a body).
   engine::Vec2 getPosition() const;
