@@ -4,7 +4,7 @@
 
 #include "game/objects/Body.h"
 
-class ArcBody : public Body {
+class ArcBody final : public Body {
  public:
   ArcBody(float radius, float angle);
   // Autoreleased: the owner takes the reference it keeps.

@@ -11,7 +11,7 @@
 #include "game/objects/RefVector.h"
 #include "game/objects/ThePoint.h"
 
-class Man : public AnimatedObject {
+class Man final : public AnimatedObject {
  public:
   // currentDelayPunching while an aerial attack runs; targetJumpHeight while not jumping.
   static constexpr float kAerialAttack = -1;

@@ -5,7 +5,7 @@
 #include "engine/Value.h"
 #include "game/objects/Body.h"
 
-class RectBody : public Body {
+class RectBody final : public Body {
  public:
   RectBody(float width, float height);
   // Autoreleased: the owner takes the reference it keeps.

@@ -10,7 +10,7 @@
 #include "game/objects/AnimatedObject.h"
 #include "game/objects/RectBody.h"
 
-class TheShot : public AnimatedObject {
+class TheShot final : public AnimatedObject {
  public:
   // Every projectile takes its animations from this key.
   static constexpr const char* kAnimationKey = "fx";

@@ -20,7 +20,7 @@
 #include "game/objects/RefVector.h"
 #include "game/objects/ThePoint.h"
 
-class Zombie : public AnimatedObject {
+class Zombie final : public AnimatedObject {
  public:
   explicit Zombie(const std::string& type);
   Zombie(const std::string& type, engine::Vec2 pos);

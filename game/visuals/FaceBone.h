@@ -8,7 +8,7 @@
 
 #include "game/visuals/Face.h"
 
-class FaceBone : public Face {
+class FaceBone final : public Face {
  public:
   // Autoreleased.
   static FaceBone* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
