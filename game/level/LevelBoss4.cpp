@@ -23,7 +23,7 @@ constexpr float kStrikeDone = 9999;
 constexpr float kStrikeHeight = 20;
 
 void showShadow(Zombie& boss, bool visible) {
-  if (Face* shadow = boss.getFace("shadow")) shadow->setVisible(visible);
+  if (Face* shadow = boss.getShadowFace()) shadow->setVisible(visible);
 }
 
 void punch(BossFrame& f, Boss4State& s) { f.punchSeries(s); }

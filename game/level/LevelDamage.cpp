@@ -127,7 +127,7 @@ void Level::gainAP(float damage) {
   float ap = man->getAP() + kApGain * damage;
   if (ap >= kApFull) {
     man->setTransformer(true);
-    if (Face* face = man->getFace("char"))
+    if (Face* face = man->getCharFace())
       if (engine::Action* on = face->getState("frenzyon")) face->runAction(on);
     firePlain(EVENT_FRENZY_ON);
     ap = kApFull;

@@ -144,7 +144,7 @@ void Level::updateMan(float dt) {
 
   // Presentation: shadow, lift of the character face, and the animation state.
   hero.updateShadow();
-  if (Face* face = hero.getFace("char"))
+  if (Face* face = hero.getCharFace())
     face->setOOVector(Vec2(face->getOOVector().x, hero.getCurrentJumpHeight()));
   const std::string& punchState = hero.getPunchState();
   hero.setState(punchState.empty() ? std::string_view(state) : std::string_view(punchState), "char");

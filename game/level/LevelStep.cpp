@@ -57,7 +57,7 @@ void Level::drainFrenzy(float dt) {
   float ap = man->getAP() - kFrenzyDrainPerSecond * dt;
   if (ap <= 0) {
     man->setTransformer(false);
-    if (Face* face = man->getFace("char")) {
+    if (Face* face = man->getCharFace()) {
       if (engine::Action* on = face->getState("frenzyon")) face->stopAction(on);
       if (engine::Action* off = face->getState("frenzyoff")) face->runAction(off);
     }

@@ -138,7 +138,7 @@ void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
       if (getUp < 0) {
         // The fall ends at a lift of -10; standing up puts it back on the ground, shadow included.
         z.setCurrentJumpHeight(0);
-        if (Face* face = z.getFace("char")) face->setOOVector(Vec2(0, 0));
+        if (Face* face = z.getCharFace()) face->setOOVector(Vec2(0, 0));
         state = "get_up";
       }
     } else {

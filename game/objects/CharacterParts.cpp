@@ -23,7 +23,7 @@ Face* CharacterParts::createShadow(const std::string& frameName) {
 }
 
 float CharacterParts::stateDuration(const Obj& object, const std::string& state) {
-  Face* face = object.getFace("char");
+  Face* face = object.getCharFace();
   engine::Action* action = face ? face->getState(state) : nullptr;
   return action ? action->getDuration() : 0.0f;
 }
@@ -34,7 +34,7 @@ void CharacterParts::appendFall(RefVector<ThePoint>& points, float x, bool facin
 }
 
 void CharacterParts::scaleShadow(const Obj& object, float lift, float jumpHeight) {
-  Face* shadow = object.getFace("shadow");
+  Face* shadow = object.getShadowFace();
   Body* body = object.getBody();
   if (!shadow || !body) return;
   // Without a jump height to measure the lift against, the shadow stays at its ground size

@@ -50,7 +50,7 @@ void Man::initBody() {
 void Man::initFaces(const std::string& key, const AnimationList& animations) {
   AnimatedObject::initFaces(key, animations);
   setState("idle", "char");
-  Face* face = getFace("char");
+  Face* face = getCharFace();
   face->registerState("frenzyon", engine::RepeatForever::create(engine::Sequence::create(
                                       engine::TintTo::create(0.5f, 255, 0, 0), engine::TintTo::create(0.5f, 212, 112, 95))));
   face->registerState("frenzyoff", engine::TintTo::create(0, 255, 255, 255));

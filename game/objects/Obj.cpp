@@ -29,6 +29,13 @@ Face* Obj::getCharFace() const {
   return nullptr;
 }
 
+Face* Obj::getShadowFace() const {
+  for (Face* face : faces_) {
+    if (face->isShadowFace()) return face;
+  }
+  return nullptr;
+}
+
 void Obj::removeFace(const std::string& name) {
   if (Face* face = getFace(name)) faces_.eraseObject(face);
 }

@@ -28,8 +28,9 @@ class Obj : public engine::Ref {
 
   // The first face of that name, or nullptr.
   Face* getFace(std::string_view name) const;
-  // getFace("char"), without comparing names: asked many times a frame.
+  // getFace("char") and getFace("shadow"), without comparing names: asked many times a frame.
   Face* getCharFace() const;
+  Face* getShadowFace() const;
   void addFace(Face* face) { faces_.pushBack(face); }
   // Removes the first face of that name; nothing when there is none.
   void removeFace(const std::string& name);

@@ -56,6 +56,6 @@ void TheShot::initBody() {
 
 void TheShot::initFaces(const std::string& key, const AnimationList& animations) {
   AnimatedObject::initFaces(key, animations);
-  getFace("char")->setOOVector(shotOOVector_);
+  getCharFace()->setOOVector(shotOOVector_);
   setState("idle", "char");
 }

@@ -79,17 +79,19 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
 }
 
 BodyOverlap::Answer BodyOverlap::unturnedBoxes(Body* a, Body* b) {
-  if (!a->isRect() || !b->isRect() || a->getRotation() != 0 || b->getRotation() != 0) return Answer::Unknown;
+  if (!a->isRect() || !b->isRect()) return Answer::Unknown;
+  // Boxes from here on: their own (final) type spares the virtual calls.
   auto* boxA = static_cast<RectBody*>(a);
   auto* boxB = static_cast<RectBody*>(b);
+  if (boxA->getRotation() != 0 || boxB->getRotation() != 0) return Answer::Unknown;
   const float ax = boxA->getWidth() / 2, ay = boxA->getHeight() / 2;
   const float bx = boxB->getWidth() / 2, by = boxB->getHeight() / 2;
   // Boxes thinner than a pixel are left to Box2D, which may see them as degenerate; so are sizes
   // and places beyond where the rounding stays within the margin.
   auto fits = [](float half) { return half > 1 && half < kLargestHalfSize; };
   if (!(fits(ax) && fits(ay) && fits(bx) && fits(by))) return Answer::Unknown;
-  const engine::Vec2 pa = a->getPosition();
-  const engine::Vec2 pb = b->getPosition();
+  const engine::Vec2 pa = boxA->getPosition();
+  const engine::Vec2 pb = boxB->getPosition();
   auto near = [](engine::Vec2 p) { return std::fabs(p.x) < kFarthestPlace && std::fabs(p.y) < kFarthestPlace; };
   if (!near(pa) || !near(pb)) return Answer::Unknown;
   const float gap = std::max(std::fabs(pa.x - pb.x) - (ax + bx), std::fabs(pa.y - pb.y) - (ay + by));

@@ -92,7 +92,7 @@ void Zombie::initFaces(const std::string& /*key*/, const AnimationList& animatio
 // The boss sinks into the ground and vanishes, shows again where it rises, and the ground flashes
 // where it will come up.
 void Zombie::addBoss4States() {
-  Face* face = getFace("char");
+  Face* face = getCharFace();
   face->registerState("thrush", engine::Sequence::create(
                                     engine::FadeIn::create(0),
                                     Face::createState("boss4_spawn%d.png", 1, 5, 0.8f, false, true),

@@ -171,7 +171,7 @@ void GameScene::createBossBar() {
 }
 
 void GameScene::registerAlmostDieState(Obj* obj) {
-  Face* face = obj ? obj->getFace("char") : nullptr;
+  Face* face = obj ? obj->getCharFace() : nullptr;
   if (!face) return;
   face->registerState("almost-die", engine::RepeatForever::create(engine::Sequence::create(
                                         call(&GameScene::fadeInCallback), engine::DelayTime::create(FAST_BLINK_STEP),
@@ -239,7 +239,7 @@ void GameScene::presentEnemyStunned(GameEvent* event) {
 void GameScene::presentEnemyDying(GameEvent* event) {
   DataEvent* data = asData(event);
   Obj* enemy = data ? data->getArgumentObject() : nullptr;
-  Face* face = enemy ? enemy->getFace("char") : nullptr;
+  Face* face = enemy ? enemy->getCharFace() : nullptr;
   if (!face) return;
   const float knockOut = data->getArgumentFloat();
   const float blinking = data->getArgumentFloat2();
