@@ -54,7 +54,6 @@ void Obj::setPosition(engine::Vec2 p) {
   if (body_) body_->setPosition(p);
 }
 
-// What the faces copy from the body, read once for all of them.
 struct Obj::Placement {
   engine::Vec2 anchor;
   float rotation;
@@ -77,11 +76,23 @@ void Obj::placeFace(Face& face, const Placement& body) {
   face.setFlippedX(body.flipX);
 }
 
+namespace {
+
+// Read through the body's own type where it is known (a final class: no virtual calls).
+template <class B>
+Obj::Placement placementOf(const B& body) {
+  return {body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
+          body.isVisible(),      body.getPosition(),  body.isFlipX()};
+}
+
+}  // namespace
+
 void Obj::placeFaces() {
   if (!body_) return;
   const Body& body = *body_;
-  const Placement placement{body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
-                            body.isVisible(),      body.getPosition(),  body.isFlipX()};
+  const Placement placement = body.isRect() && body.hasFlaggedShape()
+                                  ? placementOf(static_cast<const RectBody&>(body))
+                                  : placementOf(body);
   for (Face* face : faces_) placeFace(*face, placement);
 }
 

@@ -52,8 +52,10 @@ class Obj : public engine::Ref {
   void pauseFaces();
   void resumeFaces();
 
- private:
+  // What the faces copy from the body, read once for all of them.
   struct Placement;
+
+ private:
   static void placeFace(Face& face, const Placement& body);
 
   int objId_;
