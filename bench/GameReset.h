@@ -2,6 +2,8 @@
 // each run launches the game as the program would.
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/Director.h"
 #include "engine/ReleasePool.h"
 #include "engine/SpriteFrameCache.h"
@@ -16,6 +18,9 @@ inline void resetGame() {
   SoundModel::resetInstance();
   engine::SpriteFrameCache::getInstance().removeSpriteFrames();
   engine::ReleasePool::current().drain();
+  // The random generator as a new process finds it (unseeded, lrand48 starts as if seeded with
+  // this): a run in process then plays the same game the program plays.
+  srand48(0x1234ABCD);
 }
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "BenchTable.h"
@@ -34,13 +35,25 @@ constexpr double kFrameRate = 60;
 
 using bench::resetGame;
 
-std::string dataDir() {
-  static const std::string dir = [] {
+// A new, empty writable directory for each run, as a first start of the program finds it; the
+// directory goes with the object.
+class DataDir {
+ public:
+  DataDir() {
     char pattern[] = "/tmp/brawlvex-campaign-XXXXXX";
-    return std::string(mkdtemp(pattern));
-  }();
-  return dir;
-}
+    if (mkdtemp(pattern)) path_ = pattern;
+  }
+  ~DataDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  DataDir(const DataDir&) = delete;
+  DataDir& operator=(const DataDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // Wall seconds of kFramesPerLevel autoplay frames from the start of `level`; negative on failure.
 double playLevel(int level) {
@@ -49,7 +62,8 @@ double playLevel(int level) {
   options.autoplay = true;
   options.level = level;
   options.contentDir = BRAWLVEX_CONTENT_DIR;
-  options.dataDir = dataDir();
+  const DataDir data;
+  options.dataDir = data.path();
   resetGame();
   engine::HeadlessBackend backend;
   double seconds = -1;
@@ -87,7 +101,8 @@ double playWholeCampaign(long& frames) {
   options.level = 1;
   options.untilCompleted = true;
   options.contentDir = BRAWLVEX_CONTENT_DIR;
-  options.dataDir = dataDir();
+  const DataDir data;
+  options.dataDir = data.path();
   resetGame();
   engine::HeadlessBackend backend;
   double seconds = -1;

@@ -166,13 +166,16 @@ bool BodyOverlap::collide(Body* a, Body* b) {
 bool Utils::b2Interact(Body* a, Body* b) {
   if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
   if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
-  switch (BodyOverlap::unturnedBoxes(a, b)) {
-    case BodyOverlap::Answer::Contact:
-      return true;
-    case BodyOverlap::Answer::Apart:
-      return false;
-    case BodyOverlap::Answer::Unknown:
-      break;
+  // Turned bodies go straight to the bounds test and Box2D.
+  if (a->getRotation() == 0 && b->getRotation() == 0) {
+    switch (BodyOverlap::unturnedBoxes(a, b)) {
+      case BodyOverlap::Answer::Contact:
+        return true;
+      case BodyOverlap::Answer::Apart:
+        return false;
+      case BodyOverlap::Answer::Unknown:
+        break;
+    }
   }
   return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
 }
