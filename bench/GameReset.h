@@ -18,9 +18,10 @@ inline void resetGame() {
   SoundModel::resetInstance();
   engine::SpriteFrameCache::getInstance().removeSpriteFrames();
   engine::ReleasePool::current().drain();
-  // The random generator as a new process finds it (unseeded, lrand48 starts as if seeded with
-  // this): a run in process then plays the same game the program plays.
-  srand48(0x1234ABCD);
+  // The random generator as a new process finds it (unseeded, the C library's lrand48 state is
+  // zero): a run in process then plays the same game the program plays.
+  unsigned short fresh[3] = {0, 0, 0};
+  seed48(fresh);
 }
 
 }  // namespace bench
