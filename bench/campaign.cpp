@@ -55,51 +55,16 @@ class DataDir {
   std::string path_;
 };
 
-// Wall seconds of kFramesPerLevel autoplay frames from the start of `level`; negative on failure.
-double playLevel(int level) {
-  RunOptions options;
-  options.headless = true;
-  options.autoplay = true;
-  options.level = level;
-  options.contentDir = BRAWLVEX_CONTENT_DIR;
-  const DataDir data;
-  options.dataDir = data.path();
-  resetGame();
-  engine::HeadlessBackend backend;
-  double seconds = -1;
-  {
-    GameSession session(options);
-    std::string error;
-    if (session.start(error)) {
-      session.app().setBackend(&backend);
-      if (session.app().launch()) {
-        const auto start = std::chrono::steady_clock::now();
-        for (long frame = 1; frame <= kFramesPerLevel; ++frame) {
-          session.beforeFrame(frame);
-          session.app().stepFrame();
-          session.afterFrame(frame);
-          // The headless runner empties these after every frame too.
-          backend.takeSoundCalls();
-          backend.takeShellCommands();
-          backend.takeAnalyticsCalls();
-        }
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      }
-    }
-    resetGame();
-  }
-  return seconds;
-}
-
 constexpr long kCampaignFrameLimit = 2000000;  // the whole campaign takes about 370,000
 
-// Wall seconds of the whole campaign from level 1 and the frames it took; negative on failure.
-double playWholeCampaign(long& frames) {
-  RunOptions options;
+// Launches the game as `--headless --autoplay --level N` does (not timed), then plays frames as
+// the headless runner does until `more(session, frame)` says stop or the limit is reached. Wall
+// seconds of the frames played, and their number in `frames`; negative when the game did not start
+// or `succeeded(session)` says the run failed.
+template <class More, class Succeeded>
+double timedRun(RunOptions options, long& frames, More more, Succeeded succeeded) {
   options.headless = true;
   options.autoplay = true;
-  options.level = 1;
-  options.untilCompleted = true;
   options.contentDir = BRAWLVEX_CONTENT_DIR;
   const DataDir data;
   options.dataDir = data.path();
@@ -119,18 +84,40 @@ double playWholeCampaign(long& frames) {
           ++frames;
           session.beforeFrame(frames);
           session.app().stepFrame();
-          going = session.afterFrame(frames);
+          going = session.afterFrame(frames) && more(frames);
+          // The headless runner empties these after every frame too.
           backend.takeSoundCalls();
           backend.takeShellCommands();
           backend.takeAnalyticsCalls();
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!session.summary().completed || session.summary().levelsWon != kLevels) seconds = -1;
+        if (!succeeded(session)) seconds = -1;
       }
     }
     resetGame();
   }
   return seconds;
+}
+
+// Wall seconds of kFramesPerLevel autoplay frames from the start of `level`; negative on failure.
+double playLevel(int level) {
+  RunOptions options;
+  options.level = level;
+  long frames = 0;
+  return timedRun(
+      options, frames, [](long frame) { return frame < kFramesPerLevel; }, [](const GameSession&) { return true; });
+}
+
+// Wall seconds of the whole campaign from level 1 and the frames it took; negative on failure.
+double playWholeCampaign(long& frames) {
+  RunOptions options;
+  options.level = 1;
+  options.untilCompleted = true;
+  return timedRun(
+      options, frames, [](long) { return true; },
+      [](const GameSession& session) {
+        return session.summary().completed && session.summary().levelsWon == kLevels;
+      });
 }
 
 void BM_WholeCampaignHeadlessAutoplay(benchmark::State& state) {
