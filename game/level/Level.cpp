@@ -130,7 +130,7 @@ void Level::wake(Zombie& zombie) {
   if (!zombie.isDormant()) return;
   zombie.setDormant(false);
   zombie.placeFaces();
-  zombie.resumeFaces();
+  zombie.resumeHeldFaces();
 }
 
 void Level::callEnemiesAtCheckPoint() {

@@ -87,7 +87,7 @@ void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
     z.update(dt);
     body.setVisible(false);
     if (z.isAtRest()) {
-      z.pauseFaces();
+      z.holdFaces();
       z.setDormant(true);
     }
     return;

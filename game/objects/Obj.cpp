@@ -128,10 +128,10 @@ bool Obj::isAtRest() const {
   return true;
 }
 
-void Obj::pauseFaces() {
+void Obj::holdFaces() {
   for (Face* face : faces_) face->hold();
 }
 
-void Obj::resumeFaces() {
+void Obj::resumeHeldFaces() {
   for (Face* face : faces_) face->resumeHeld();
 }

@@ -49,8 +49,8 @@ class Obj : public engine::Ref {
   // The faces placed from the body as it stands, without a step.
   void placeFaces();
   // Holds every face's actions (Face::hold), or starts them again (its state from the beginning).
-  void pauseFaces();
-  void resumeFaces();
+  void holdFaces();
+  void resumeHeldFaces();
 
   // What the faces copy from the body, read once for all of them.
   struct Placement;

@@ -79,7 +79,7 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
 }
 
 BodyOverlap::Answer BodyOverlap::unturnedBoxes(Body* a, Body* b) {
-  if (!a->isRect() || !b->isRect()) return Answer::Unknown;
+  if (!a->isRect() || !b->isRect() || !a->hasFlaggedShape() || !b->hasFlaggedShape()) return Answer::Unknown;
   // Boxes from here on: their own (final) type spares the virtual calls.
   auto* boxA = static_cast<RectBody*>(a);
   auto* boxB = static_cast<RectBody*>(b);
