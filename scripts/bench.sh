@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release tree (build-release) if needed, runs every benchmark program and prints one
+# Builds the profile-guided release tree (build-release, see build-release.sh) if needed, runs every benchmark program and prints one
 # table: benchmark, figure, reference, ratio, target, pass/fail. Each program's own output is kept
 # in build-release/bench-logs/. Arguments go to every program (e.g. --benchmark_min_time=0.1s).
 # Each benchmark runs BENCH_REPETITIONS times (default 5) and its fastest run is reported.
@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-8}
 repetitions=${BENCH_REPETITIONS:-5}
 tree=build-release
-cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAWLVEX_TESTS=OFF -DBRAWLVEX_BENCH=ON > /dev/null
-cmake --build "$tree" -j "$jobs"
+JOBS=$jobs bash scripts/build-release.sh
 
 # The windowed benchmarks need no display and no sound card.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}

@@ -43,9 +43,17 @@ bool readWholeFile(const std::string& path, std::string& out) {
   return fits;
 }
 
+bool alreadyHolds(const std::string& path, const std::string& bytes) {
+  std::string current;
+  return readWholeFile(path, current) && current == bytes;
+}
+
 // Through a temporary file beside `path`, synced and renamed over it: a crash, a kill or a full
-// disk leaves either the old file or the new one, never half of one.
+// disk leaves either the old file or the new one, never half of one. Most writes would repeat what
+// the file holds (every level load copies its level file, every level start saves): those are
+// left out, sparing the disk two synced writes each.
 bool writeAtomically(const std::string& path, const std::string& bytes) {
+  if (alreadyHolds(path, bytes)) return true;
   return engine::FileUtils::getInstance().writeStringToFile(bytes, path);
 }
 

@@ -2,6 +2,8 @@
 // the atomic save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -129,6 +131,32 @@ TEST_F(SaveFiles, FailedSaveKeepsTheOldFile) {
   fs::remove(files.data() / "user.dat.tmp");
   model->save();
   EXPECT_EQ(files.savedText(), "11$1$1$0$-1");
+  EXPECT_FALSE(fs::exists(files.data() / "user.dat.tmp"));
+}
+
+// A save or copy that would write what the file already holds leaves the file as it is (the same
+// file, not a replacement); any difference still replaces it.
+TEST_F(SaveFiles, UnchangedFilesAreNotRewritten) {
+  auto fileId = [](const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  GameModel* model = restart();
+  model->getSavedData()->setLevel(5);
+  model->save();
+  const auto saved = fileId(files.data() / "user.dat");
+  const auto catalogue = fileId(files.data() / "maps.dat");
+  ASSERT_NE(saved, 0u);
+
+  model->save();
+  model = restart();  // copies the catalogue again, from an unchanged asset
+  EXPECT_EQ(fileId(files.data() / "user.dat"), saved);
+  EXPECT_EQ(fileId(files.data() / "maps.dat"), catalogue);
+
+  model->getSavedData()->setLevel(6);
+  model->save();
+  EXPECT_NE(fileId(files.data() / "user.dat"), saved);
+  EXPECT_EQ(files.savedText(), "6$1$1$0$-1");
   EXPECT_FALSE(fs::exists(files.data() / "user.dat.tmp"));
 }
 
