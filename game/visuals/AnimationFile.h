@@ -36,6 +36,7 @@
 #include "engine/Ptr.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Value.h"
+#include "game/visuals/FaceState.h"
 
 class AnimationFile {
  public:
@@ -71,6 +72,10 @@ class AnimationFile {
     std::uint64_t frameVersion = 0;  // 0: nothing built yet
     std::vector<engine::Ptr<engine::Animation>> animations;  // one per file animation, null without known frames
     engine::Ptr<engine::SpriteFrame> picture;                // the face's first picture, or null
+    // The catalogue state each animation registers as (null: none), worked out for the catalogue
+    // of these entries; held, so that no other state can take one of their places.
+    std::vector<engine::Ptr<FaceState>> catalogue;
+    std::vector<const FaceState*> states;
   };
   Built& built() const { return built_; }
 

@@ -40,6 +40,24 @@ engine::Animation* buildAnimation(const AnimationFile::Animation& source) {
   return animation;
 }
 
+bool sameEntries(const std::vector<engine::Ptr<FaceState>>& kept, const AnimationList& catalogue) {
+  if (kept.size() != catalogue.size()) return false;
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    if (kept[i].get() != catalogue[i]) return false;
+  return true;
+}
+
+// Every face of a kind matches the same names against the same catalogue: worked out once.
+const std::vector<const FaceState*>& statesFor(const AnimationFile& file, const AnimationList& catalogue) {
+  AnimationFile::Built& built = file.built();
+  const auto& sources = file.getAnimations();
+  if (sameEntries(built.catalogue, catalogue) && built.states.size() == sources.size()) return built.states;
+  built.catalogue.assign(catalogue.begin(), catalogue.end());
+  built.states.clear();
+  for (const AnimationFile::Animation& source : sources) built.states.push_back(stateFor(source.name, catalogue));
+  return built.states;
+}
+
 }  // namespace
 
 Face* Face::create() {
@@ -189,9 +207,10 @@ void Face::registerAnimations(const AnimationFile& file, const AnimationList& ca
     if (getTexture()) getTexture()->setAliasTexParameters();
   }
 
+  const std::vector<const FaceState*>& states = statesFor(file, catalogue);
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (!built.animations[i]) continue;
-    const FaceState* state = stateFor(sources[i].name, catalogue);
+    const FaceState* state = states[i];
     if (!state) continue;
     // Asked of the cache by name, as before: of two animations of one name the last built wins.
     registerState(state->getStateName(),

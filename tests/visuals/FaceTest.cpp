@@ -99,6 +99,22 @@ TEST_F(FaceTest, FacesOfAKindShareAnimationsUntilTheFramesChange) {
   EXPECT_EQ(fourth->getSpriteFrame(), frames.getSpriteFrameByName("late.png"));
 }
 
+// Faces of one kind may be given different catalogues: each face's states follow its own.
+TEST_F(FaceTest, EachFaceMatchesTheCatalogueItIsGiven) {
+  writeAnimations("guard", {one("guard_attack"), one("guard_idle")});
+  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"attack", "idle"}));
+
+  auto* idle = new FaceState("idle", false);
+  const AnimationList idleOnly{idle};
+  Face* narrow = Face::create();
+  narrow->initFaceForKey("guard", idleOnly);
+  EXPECT_EQ(stateNames(*narrow), std::vector<std::string>{"idle"});
+  EXPECT_NE(dynamic_cast<engine::Animate*>(narrow->getState("idle")), nullptr);  // not looped here
+  idle->release();
+
+  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"attack", "idle"}));
+}
+
 TEST_F(FaceTest, LaterAnimationOfTheSameStateWins) {
   writeAnimations("guard", {{"guard_run", 10, {{"x1.png", 1}}}, {"guard_run_fast", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
   Face* face = faceFor("guard");
