@@ -139,29 +139,29 @@ void syncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-bool FileUtils::writeBytesToFile(const char* bytes, std::size_t size, const std::string& path) {
+bool FileUtils::writeBytesToFile(const char* bytes, std::size_t size, const std::string& path, Sync sync) {
   if (path.empty()) return false;
   const std::string temp = path + ".tmp";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
   bool ok = size == 0 || std::fwrite(bytes, 1, size, f) == size;
   ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
+  if (sync == Sync::ToDisk) ok = ::fsync(fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());
     return false;
   }
-  syncDirectoryOf(path);
+  if (sync == Sync::ToDisk) syncDirectoryOf(path);
   return true;
 }
 
-bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const {
-  return writeBytesToFile(reinterpret_cast<const char*>(data.data()), data.size(), path);
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path, Sync sync) const {
+  return writeBytesToFile(reinterpret_cast<const char*>(data.data()), data.size(), path, sync);
 }
 
-bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
-  return writeBytesToFile(content.data(), content.size(), path);
+bool FileUtils::writeStringToFile(const std::string& content, const std::string& path, Sync sync) const {
+  return writeBytesToFile(content.data(), content.size(), path, sync);
 }
 
 bool FileUtils::removeFile(const std::string& path) const { return std::remove(path.c_str()) == 0; }

@@ -47,16 +47,19 @@ class FileUtils {
   void setWritablePath(const std::string& dir);
 
   // Writes through a temporary file, flush, sync and rename (and a sync of the folder), so a crash
-  // or a power cut never leaves half a file.
+  // or a power cut never leaves half a file. A file that is made again before every use (a copy of
+  // content) is written without the syncs: a crash still leaves it whole or absent, and a power
+  // cut at worst takes it back to its previous copy.
   // `path` is used as given (callers join it with getWritablePath()). Returns false on failure.
-  bool writeStringToFile(const std::string& content, const std::string& path) const;
-  bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+  enum class Sync { ToDisk, NotNeeded };
+  bool writeStringToFile(const std::string& content, const std::string& path, Sync sync = Sync::ToDisk) const;
+  bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path, Sync sync = Sync::ToDisk) const;
   bool removeFile(const std::string& path) const;
   static bool createDirectories(const std::string& dir);
 
  private:
   FileUtils() = default;
-  static bool writeBytesToFile(const char* bytes, std::size_t size, const std::string& path);
+  static bool writeBytesToFile(const char* bytes, std::size_t size, const std::string& path, Sync sync);
   std::vector<std::string> searchPaths_;
   unsigned searchPathsVersion_ = 0;
   std::string writablePath_;

@@ -52,14 +52,16 @@ bool alreadyHolds(const std::string& path, const std::string& bytes) {
 // disk leaves either the old file or the new one, never half of one. Most writes would repeat what
 // the file holds (every level load copies its level file, every level start saves): those are
 // left out, sparing the disk two synced writes each.
-bool writeAtomically(const std::string& path, const std::string& bytes) {
+bool writeAtomically(const std::string& path, const std::string& bytes,
+                     engine::FileUtils::Sync sync = engine::FileUtils::Sync::ToDisk) {
   if (alreadyHolds(path, bytes)) return true;
-  return engine::FileUtils::getInstance().writeStringToFile(bytes, path);
+  return engine::FileUtils::getInstance().writeStringToFile(bytes, path, sync);
 }
 
 void copyAsset(const std::string& name, const std::string& path) {
   const std::vector<std::uint8_t> data = engine::FileUtils::getInstance().getDataFromFile(name);
-  writeAtomically(path, std::string(data.begin(), data.end()));
+  // A copy of content, made again whenever it is missing or must be fresh: nothing to sync.
+  writeAtomically(path, std::string(data.begin(), data.end()), engine::FileUtils::Sync::NotNeeded);
 }
 
 }  // namespace
