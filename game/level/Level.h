@@ -131,6 +131,7 @@ class Level : public engine::Ref {
   RefVector<SpawnPoint> spawnPoints;
   RefVector<Zombie> zombies;
   RefVector<Zombie> enemyScan;  // runEnemies' copy of `zombies`, empty between frames
+  RefVector<TheShot> shotScan;  // moveShots' copy of `shots`, likewise
   RefVector<TheShot> shots;
   engine::Ptr<RectBody> endZoneBody;
   engine::Ptr<Zombie> boss;

@@ -111,7 +111,8 @@ void Level::runBoss(float dt) {
 // A shot that hits leaves the list during the scan; the scan still sees every other shot once.
 void Level::moveShots(float dt) {
   Body* heroBody = man->getBody();
-  const RefVector<TheShot> scan = shots;
+  RefVector<TheShot>& scan = shotScan;
+  scan.assign(shots);
   RefVector<TheShot> outOfRange;
   for (TheShot* shot : scan) {
     shot->update(dt);
@@ -125,6 +126,7 @@ void Level::moveShots(float dt) {
     fireObjectEvent(EVENT_REMOVE_FACES, shot);
     shots.eraseObject(shot);
   }
+  scan.releaseKeepingStorage();
 }
 
 void Level::checkExit() {
