@@ -68,6 +68,8 @@ class Body : public engine::Ref {
   // Whether the rect flag names the shape this body really has: the overlap test reads a box's
   // sizes or an arc's radius as the flag says, and a bare body (or a flag set by hand) has none.
   bool hasFlaggedShape() const { return rect_ ? shape_ == Shape::kBox : shape_ == Shape::kArc; }
+  // A RectBody, whatever its flag says (only a RectBody is made with a box shape).
+  bool isBoxShaped() const { return shape_ == Shape::kBox; }
 
  protected:
   enum class Shape : unsigned char { kNone, kBox, kArc };

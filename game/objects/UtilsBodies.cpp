@@ -78,28 +78,34 @@ bool BodyOverlap::farApart(Body* a, Body* b) {
          std::fabs(pa.y - pb.y) - (ea.y + eb.y) > kRejectMargin;
 }
 
-BodyOverlap::Answer BodyOverlap::unturnedBoxes(Body* a, Body* b) {
-  if (!a->isRect() || !b->isRect() || !a->hasFlaggedShape() || !b->hasFlaggedShape()) return Answer::Unknown;
-  // Boxes from here on: their own (final) type spares the virtual calls.
-  auto* boxA = static_cast<RectBody*>(a);
-  auto* boxB = static_cast<RectBody*>(b);
-  if (boxA->getRotation() != 0 || boxB->getRotation() != 0) return Answer::Unknown;
-  const float ax = boxA->getWidth() / 2, ay = boxA->getHeight() / 2;
-  const float bx = boxB->getWidth() / 2, by = boxB->getHeight() / 2;
+namespace {
+
+// Two unturned boxes, read through their own (final) type: no virtual calls.
+BodyOverlap::Answer unturnedBoxAnswer(const RectBody& boxA, const RectBody& boxB) {
+  if (boxA.getRotation() != 0 || boxB.getRotation() != 0) return BodyOverlap::Answer::Unknown;
+  const float ax = boxA.getWidth() / 2, ay = boxA.getHeight() / 2;
+  const float bx = boxB.getWidth() / 2, by = boxB.getHeight() / 2;
   // Boxes thinner than a pixel are left to Box2D, which may see them as degenerate; so are sizes
   // and places beyond where the rounding stays within the margin.
   auto fits = [](float half) { return half > 1 && half < kLargestHalfSize; };
-  if (!(fits(ax) && fits(ay) && fits(bx) && fits(by))) return Answer::Unknown;
-  const engine::Vec2 pa = boxA->getPosition();
-  const engine::Vec2 pb = boxB->getPosition();
+  if (!(fits(ax) && fits(ay) && fits(bx) && fits(by))) return BodyOverlap::Answer::Unknown;
+  const engine::Vec2 pa = boxA.getPosition();
+  const engine::Vec2 pb = boxB.getPosition();
   auto near = [](engine::Vec2 p) { return std::fabs(p.x) < kFarthestPlace && std::fabs(p.y) < kFarthestPlace; };
-  if (!near(pa) || !near(pb)) return Answer::Unknown;
+  if (!near(pa) || !near(pb)) return BodyOverlap::Answer::Unknown;
   const float gap = std::max(std::fabs(pa.x - pb.x) - (ax + bx), std::fabs(pa.y - pb.y) - (ay + by));
   // Both gaps and Box2D's own separations carry a rounding error far below the margin at any
   // street coordinate; NaN and infinities are left to Box2D.
-  if (gap < kBox2DSkin - kSkinRounding) return Answer::Contact;
-  if (gap > kBox2DSkin + kSkinRounding) return Answer::Apart;
-  return Answer::Unknown;
+  if (gap < kBox2DSkin - kSkinRounding) return BodyOverlap::Answer::Contact;
+  if (gap > kBox2DSkin + kSkinRounding) return BodyOverlap::Answer::Apart;
+  return BodyOverlap::Answer::Unknown;
+}
+
+}  // namespace
+
+BodyOverlap::Answer BodyOverlap::unturnedBoxes(Body* a, Body* b) {
+  if (!a->isRect() || !b->isRect() || !a->hasFlaggedShape() || !b->hasFlaggedShape()) return Answer::Unknown;
+  return unturnedBoxAnswer(static_cast<const RectBody&>(*a), static_cast<const RectBody&>(*b));
 }
 
 namespace {
@@ -163,21 +169,32 @@ bool BodyOverlap::collide(Body* a, Body* b) {
   return manifold.pointCount > 0;
 }
 
+namespace {
+
+// The quick answer where there is one, otherwise the bounds test and Box2D.
+bool settle(BodyOverlap::Answer quick, Body* a, Body* b) {
+  if (quick == BodyOverlap::Answer::Contact) return true;
+  if (quick == BodyOverlap::Answer::Apart) return false;
+  return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
+}
+
+}  // namespace
+
 bool Utils::b2Interact(Body* a, Body* b) {
-  if (!a || !b || !a->isPhysical() || !b->isPhysical()) return false;
+  if (!a || !b) return false;
+  // Most pairs are two boxes: asked the same questions through their own final type.
+  if (a->isBoxShaped() && b->isBoxShaped()) {
+    const RectBody& boxA = static_cast<const RectBody&>(*a);
+    const RectBody& boxB = static_cast<const RectBody&>(*b);
+    if (!boxA.isPhysical() || !boxB.isPhysical()) return false;
+    if (!boxA.hasFlaggedShape() || !boxB.hasFlaggedShape()) return false;
+    return settle(unturnedBoxAnswer(boxA, boxB), a, b);
+  }
+  if (!a->isPhysical() || !b->isPhysical()) return false;
   if (!a->hasFlaggedShape() || !b->hasFlaggedShape()) return false;
   // Turned bodies go straight to the bounds test and Box2D.
-  if (a->getRotation() == 0 && b->getRotation() == 0) {
-    switch (BodyOverlap::unturnedBoxes(a, b)) {
-      case BodyOverlap::Answer::Contact:
-        return true;
-      case BodyOverlap::Answer::Apart:
-        return false;
-      case BodyOverlap::Answer::Unknown:
-        break;
-    }
-  }
-  return !BodyOverlap::farApart(a, b) && BodyOverlap::collide(a, b);
+  const bool unturned = a->getRotation() == 0 && b->getRotation() == 0;
+  return settle(unturned ? BodyOverlap::unturnedBoxes(a, b) : BodyOverlap::Answer::Unknown, a, b);
 }
 
 bool Utils::isPointInRectangle(engine::Vec2 p, engine::Vec2 centre, float width, float height) {
