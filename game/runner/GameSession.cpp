@@ -116,7 +116,8 @@ void GameSession::applyInput(const ScriptedInput& input) {
 }
 
 std::string GameSession::relativeToContent(const std::string& call) const {
-  const std::string prefix = options_.contentDir + "/";
+  if (contentPrefix_.empty()) contentPrefix_ = options_.contentDir + "/";
+  const std::string& prefix = contentPrefix_;
   std::string text = call;
   for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) text.erase(at, prefix.size());
   return text;

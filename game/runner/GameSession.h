@@ -56,6 +56,7 @@ class GameSession {
   bool finished() const;
   // Sound calls name files by full path; the trace names them as the game does.
   std::string relativeToContent(const std::string& call) const;
+  mutable std::string contentPrefix_;  // options_.contentDir and a slash, made on first use
 
   RunOptions options_;
   engine::HeadlessBackend* headless_ = nullptr;  // the caller's, while runHeadless runs
