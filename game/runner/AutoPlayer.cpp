@@ -73,7 +73,7 @@ float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - fro
 
 }  // namespace
 
-std::vector<ScriptedInput> AutoPlayer::decide(long frame) {
+const std::vector<ScriptedInput>& AutoPlayer::decide(long frame) {
   out_.clear();
   frame_ = frame;
   GameModel* model = GameModel::getInstance();

@@ -17,7 +17,8 @@ class Zombie;
 
 class AutoPlayer {
  public:
-  std::vector<ScriptedInput> decide(long frame);
+  // This frame's events; valid until the next call.
+  const std::vector<ScriptedInput>& decide(long frame);
 
  private:
   struct Target {
