@@ -49,6 +49,9 @@ constexpr float kSwingDodgeRows = 25;
 constexpr float kShotRow = 20;
 constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
 constexpr float kSwingReach = 0;
+// Nearer than this, a swing is noticed: findDodge's and swingAboutToLand's reaches together.
+constexpr float kSwingNoticed = std::max(kSwingReach, kSwingDodgeReach);
+constexpr float kSwingNoticedRows = std::max(kDangerRow, kSwingDodgeRows);
 constexpr long kPunchEvery = 3;
 // Along the street from a stalled boss: its body is wide, the hero's range reaches past his own.
 constexpr float kEdgeStrike = 80;
@@ -57,9 +60,9 @@ constexpr float kEdgeStrikeFar = 100;
 constexpr float kEdgeCreepRows = 18;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
-// A boss fights from the start; street enemies and creeps only once called.
-bool canBeHit(const Zombie& z, bool boss) {
-  return (boss || z.isCalled()) && !z.isDeleted() && z.getHP() > 0;
+// The boss names whose fights stall at the near edge of the street: "boss2" to "boss5".
+bool stallsAtEdge(const std::string& type) {
+  return type.size() == 5 && type.compare(0, 4, "boss") == 0 && type[4] >= '2' && type[4] <= '5';
 }
 
 // The name of the state an object's "char" face runs ("" for none).
@@ -101,34 +104,33 @@ void AutoPlayer::play(Level& level, const Man& man) {
   stillFrames_ = (at - lastPosition_).length() < 0.5f && stickHeld_ ? stillFrames_ + 1 : 0;
   lastPosition_ = at;
   if (man.getCurrentDelayHurting() > 0 || man.getCurrentDelayPunching() == -1.0f) return;
-  called_.clear();
-  for (const Zombie* z : *level.getZombies())
-    if (z->isCalled()) called_.push_back(z);
+  at_ = at;
+  look(level);
 
   float dodgeY = 0;
-  if (findDodge(level, man, dodgeY)) {
+  if (findDodge(level, dodgeY)) {
     steer(angleTo(at, engine::Vec2(at.x, dodgeY)));
     return;
   }
   // A blow about to land is avoided in the air, where nothing hurts the hero.
   // A punch started now would hold him on the ground under the blow.
-  if (swingAboutToLand(level, man)) {
+  if (swingAboutToLand()) {
     if (man.getCurrentJumpHeight() == 0) jump();
     return;
   }
-  const Target target = chooseTarget(level, man);
+  const Target target = chooseTarget(level);
   if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
   target_ = target.enemy;
   strictSide_ = false;
   rowOffset_ = 0;
   // A boss's moves matter whoever the hero is fighting.
-  const Zombie* boss = level.getBoss();
-  if (boss && boss->getHP() > 0 && avoidBoss(level, man, *boss)) return;
+  const Zombie* boss = boss_.zombie;
+  if (boss && boss_.hp > 0 && avoidBoss(level)) return;
   if (target.enemy != boss) rowOffset_ = 0;
   if (target.enemy) {
     attack(level, man, target);
   } else {
-    walkOn(level, man);
+    walkOn(level);
   }
   if (stillFrames_ > 45) {
     jump();
@@ -136,8 +138,48 @@ void AutoPlayer::play(Level& level, const Man& man) {
   }
 }
 
-bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
-  const engine::Vec2 at = man.getPosition();
+void AutoPlayer::look(Level& level) {
+  vehicles_ = swingers_ = 0;
+  called_.clear();
+  for (const Zombie* z : *level.getZombies())
+    if (z->isCalled()) see(called_.emplace_back(), *z, true);
+  creeps_.clear();
+  for (const Zombie* z : *level.getBossCreep()) see(creeps_.emplace_back(), *z, z->isCalled());
+  boss_ = Enemy();
+  bossState_ = nullptr;
+  bossStalls_ = bossSpins_ = false;
+  if (const Zombie* boss = level.getBoss()) {
+    see(boss_, *boss, boss->isCalled());
+    if (boss_.hp > 0) bossState_ = &stateOf(*boss);
+    const std::string& type = boss->getType();
+    bossStalls_ = stallsAtEdge(type);
+    bossSpins_ = type == "boss2"sv || type == "boss5"sv;
+  }
+}
+
+void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
+  e.zombie = &z;
+  e.body = z.getBody();
+  e.position = e.body ? e.body->getPosition() : engine::Vec2();
+  e.hp = z.getHP();
+  e.called = called;
+  e.deleted = z.isDeleted();
+  e.drive = z.isDriveType();
+  if (e.drive && e.body) {
+    e.vx = e.body->getVelocity().x;
+    ++vehicles_;
+  }
+  if (!e.body || e.hp <= 0) return;
+  // Only a swing near the hero matters to anyone: the state is read for those alone.
+  e.ahead = (at_.x - e.position.x) * (e.body->isFlipX() ? -1.0f : 1.0f);
+  e.rows = std::fabs(e.position.y - at_.y);
+  if (!(e.ahead > -10 && e.ahead < kSwingNoticed && e.rows < kSwingNoticedRows)) return;
+  e.swinging = stateOf(z) == "attack"sv;
+  if (e.swinging) ++swingers_;
+}
+
+bool AutoPlayer::findDodge(Level& level, float& dodgeY) {
+  const engine::Vec2 at = at_;
   float nearestAhead = kDangerAhead;
   auto threatens = [&at, &nearestAhead](engine::Vec2 p, float vx, float row) {
     const float ahead = (p.x - at.x) * (vx < 0 ? 1.0f : -1.0f);  // > 0: it comes towards the hero
@@ -152,21 +194,21 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
     const float row = shot->getType() == kLaserShot ? kDangerRow : kShotRow;
     if (body && threatens(body->getPosition(), body->getVelocity().x, row)) threatRows.push_back(body->getPosition().y);
   }
-  for (const Zombie* z : called_) {
-    if (!z->isDriveType() || !z->getBody()) continue;
-    if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) threatRows.push_back(z->getPosition().y);
-  }
+  if (vehicles_ > 0)
+    for (const Enemy& e : called_)
+      if (e.drive && e.body && threatens(e.position, e.vx, kDangerRow)) threatRows.push_back(e.position.y);
   // A fighter swinging at the hero from in front: out of its row before the blow lands.
-  auto swingsAtHero = [&at](const Zombie* z, bool boss) {
-    if (!z || !z->getBody() || !canBeHit(*z, boss) || stateOf(*z) != "attack"sv) return false;
-    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
-    return ahead > -10 && ahead < kSwingReach && std::fabs(z->getPosition().y - at.y) < kDangerRow;
+  auto swingsAtHero = [](const Enemy& e, bool boss) {
+    return e.swinging && (boss || e.called) && !e.deleted && e.hp > 0 && e.ahead > -10 && e.ahead < kSwingReach &&
+           e.rows < kDangerRow;
   };
-  for (const Zombie* z : called_)
-    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
-  for (const Zombie* z : *level.getBossCreep())
-    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
-  if (swingsAtHero(level.getBoss(), true)) threatRows.push_back(level.getBoss()->getPosition().y);
+  if (swingers_ > 0) {
+    for (const Enemy& e : called_)
+      if (swingsAtHero(e, false)) threatRows.push_back(e.position.y);
+    for (const Enemy& e : creeps_)
+      if (swingsAtHero(e, false)) threatRows.push_back(e.position.y);
+    if (swingsAtHero(boss_, true)) threatRows.push_back(boss_.position.y);
+  }
   if (threatRows.empty()) {
     dodging_ = false;
     return false;
@@ -208,17 +250,20 @@ bool AutoPlayer::isClear(const std::vector<float>& threatRows, float y) {
                       [y](float row) { return std::fabs(row - y) < kDangerRow + 20; });
 }
 
-AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const {
-  const engine::Vec2 at = man.getPosition();
+AutoPlayer::Target AutoPlayer::chooseTarget(Level& level) const {
+  const engine::Vec2 at = at_;
+  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
+  const float right = level.getBlockRight() - kHeroHalfWidth;
   Target best, kept;
   float bestCost = std::numeric_limits<float>::max();
   float keptCost = std::numeric_limits<float>::max();
-  auto consider = [&](const Zombie* z, bool boss) {
-    if (!z || !canBeHit(*z, boss) || z->isDriveType()) return;
-    const engine::Vec2 p = z->getPosition();
+  auto consider = [&](const Enemy& e, bool boss) {
+    if (!e.zombie || !(boss || e.called) || e.deleted || !(e.hp > 0) || e.drive) return;
+    const Zombie* z = e.zombie;
+    const engine::Vec2 p = e.position;
     // Rows cost more than steps along the street: lining up is the slow part. Whoever stands
     // beyond the street's end comes last.
-    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(level, p) ? kFarAway : 0);
+    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(left, right, p) ? kFarAway : 0);
     if (z == target_) {
       keptCost = cost;
       kept.enemy = z;
@@ -230,12 +275,11 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
       best.position = p;
     }
   };
-  for (const Zombie* z : called_) consider(z, false);
-  consider(level.getBoss(), true);
-  const Zombie* boss = level.getBoss();
-  const bool stalled = boss && canBeHit(*boss, true) && edgeStalls(*boss);
-  for (const Zombie* z : *level.getBossCreep())
-    if (!stalled || z->getPosition().y - at.y < kEdgeCreepRows) consider(z, false);
+  for (const Enemy& e : called_) consider(e, false);
+  consider(boss_, true);
+  const bool stalled = boss_.zombie && !boss_.deleted && boss_.hp > 0 && bossStalls_;
+  for (const Enemy& e : creeps_)
+    if (!stalled || e.position.y - at.y < kEdgeCreepRows) consider(e, false);
   // Stay on the enemy already engaged unless another is clearly nearer; `target_` is only
   // compared with the objects of this frame's lists, never followed.
   if (keptCost < bestCost * kSwitchRatio + kSwitchSlack) return kept;
@@ -244,11 +288,11 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
 
 // A boss swings and shoots the way it faces: out of its row while it swings, and at its back
 // while it shoots.
-bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
-  const engine::Vec2 at = man.getPosition();
-  const engine::Vec2 b = boss.getPosition();
-  const std::string& state = stateOf(boss);
-  const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
+bool AutoPlayer::avoidBoss(Level& level) {
+  const engine::Vec2 at = at_;
+  const engine::Vec2 b = boss_.position;
+  const std::string& state = *bossState_;
+  const bool facingLeft = boss_.body && boss_.body->isFlipX();
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
   if (state == "attack"sv) {
@@ -261,8 +305,7 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   // After its punch series a spinning boss rests, then spins: be gone before the rest ends.
   if (state == "attack"sv) bossSwung_ = true;
   if (state != "idle"sv && state != "attack"sv) bossSwung_ = false;
-  const bool spinner = boss.getType() == "boss2" || boss.getType() == "boss5";
-  bossRestFrames_ = spinner && bossSwung_ && state == "idle"sv ? bossRestFrames_ + 1 : 0;
+  bossRestFrames_ = bossSpins_ && bossSwung_ && state == "idle"sv ? bossRestFrames_ + 1 : 0;
   if (state == "spin"sv || bossRestFrames_ > kLeaveRestAfter) {
     // A spin hurts every frame it touches: keep to the far side of the street and below its row,
     // where its blades do not reach.
@@ -279,15 +322,12 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   return false;
 }
 
-bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
-  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
-  const float right = level.getBlockRight() - kHeroHalfWidth;
+bool AutoPlayer::outOfReach(float left, float right, engine::Vec2 p) {
   return p.x - right > kReachAhead - 5 || left - p.x > kReachAhead - 5;
 }
 
-bool AutoPlayer::edgeStalls(const Zombie& boss) {
-  const std::string& type = boss.getType();
-  return type == "boss2" || type == "boss3" || type == "boss4" || type == "boss5";
+bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
+  return outOfReach(level.getBlockLeft() + level.getAirX() + kHeroHalfWidth, level.getBlockRight() - kHeroHalfWidth, p);
 }
 
 // A boss past the first only starts its punches (and so its special moves) when the hero stands
@@ -295,7 +335,7 @@ bool AutoPlayer::edgeStalls(const Zombie& boss) {
 // the boss can ever come: it stalls there, and its blows, which reach only away from the viewer,
 // never touch him, while his punch still lands.
 void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, const EdgeReach& reach) {
-  const engine::Vec2 at = man.getPosition();
+  const engine::Vec2 at = at_;
   const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
   const float right = level.getBlockRight() - kHeroHalfWidth;
   const float edge = level.getBlockDown();
@@ -317,21 +357,18 @@ void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, co
   steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), edge)));
 }
 
-bool AutoPlayer::swingAboutToLand(Level& level, const Man& man) const {
-  const engine::Vec2 at = man.getPosition();
-  auto swings = [&at](const Zombie* z) {
-    if (!z || !z->getBody() || !z->isCalled() || z->getHP() <= 0 || stateOf(*z) != "attack"sv) return false;
-    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
-    return ahead > -10 && ahead < kSwingDodgeReach && std::fabs(z->getPosition().y - at.y) < kSwingDodgeRows;
+bool AutoPlayer::swingAboutToLand() const {
+  if (swingers_ == 0) return false;
+  auto swings = [](const Enemy& e) {
+    return e.swinging && e.called && e.ahead > -10 && e.ahead < kSwingDodgeReach && e.rows < kSwingDodgeRows;
   };
-  return std::any_of(called_.begin(), called_.end(), swings) ||
-         std::any_of(level.getBossCreep()->begin(), level.getBossCreep()->end(), swings);
+  return std::any_of(called_.begin(), called_.end(), swings) || std::any_of(creeps_.begin(), creeps_.end(), swings);
 }
 
 void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
-  const engine::Vec2 at = man.getPosition();
-  const Zombie* boss = level.getBoss();
-  if (target.enemy && boss && boss->getHP() > 0 && edgeStalls(*boss)) {
+  const engine::Vec2 at = at_;
+  const Zombie* boss = boss_.zombie;
+  if (target.enemy && boss && boss_.hp > 0 && bossStalls_) {
     // Leaving the edge for a creep would let the boss get level: creeps are met there too.
     if (target.enemy == boss) attackFromEdge(level, man, target.position, {kEdgeStrikeNear, kEdgeStrikeFar, kEdgeStrike, 40});
     else attackFromEdge(level, man, target.position, {kReachBehind, kReachAhead, kStrikeDistance, kEdgeCreepRows});
@@ -377,8 +414,8 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
   steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high))));
 }
 
-void AutoPlayer::walkOn(Level& level, const Man& man) {
-  const engine::Vec2 at = man.getPosition();
+void AutoPlayer::walkOn(Level& level) {
+  const engine::Vec2 at = at_;
   engine::Vec2 goal(at.x + 200, kBandMiddle);
   if (const RectBody* exit = level.getEndZoneBody()) {
     const std::vector<float>& stops = *level.getStops();
