@@ -62,7 +62,7 @@ constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, 
 
 // The boss names whose fights stall at the near edge of the street: "boss2" to "boss5".
 bool stallsAtEdge(const std::string& type) {
-  return type.size() == 5 && type.compare(0, 4, "boss") == 0 && type[4] >= '2' && type[4] <= '5';
+  return type.size() == 5 && std::string_view(type).substr(0, 4) == "boss"sv && type[4] >= '2' && type[4] <= '5';
 }
 
 // The name of the state an object's "char" face runs ("" for none).
@@ -82,14 +82,15 @@ const std::vector<ScriptedInput>& AutoPlayer::decide(long frame) {
   GameModel* model = GameModel::getInstance();
   Level* level = model->getCurrentLevel();
   const Man* man = level ? level->getMan() : nullptr;
-  if (model->getGameState() == GAME_STATE_PAUSED) {
+  const int state = model->getGameState();
+  if (state == GAME_STATE_PAUSED) {
     // The pause board (shown with an advertisement, too): its resume button, after a moment.
     release();
     if (++pausedFrames_ % kResumeAfter == 0) fire(EVENT_RESUME);
     return out_;
   }
   pausedFrames_ = 0;
-  const bool playing = model->getGameState() == GAME_STATE_PLAYING;
+  const bool playing = state == GAME_STATE_PLAYING;
   if (!playing || !man || man->isAppear() || man->isDisappear() || man->isDead()) {
     release();
     return out_;
@@ -138,26 +139,8 @@ void AutoPlayer::play(Level& level, const Man& man) {
   }
 }
 
-void AutoPlayer::look(Level& level) {
-  vehicles_ = swingers_ = 0;
-  called_.clear();
-  for (const Zombie* z : *level.getZombies())
-    if (z->isCalled()) see(called_.emplace_back(), *z, true);
-  creeps_.clear();
-  for (const Zombie* z : *level.getBossCreep()) see(creeps_.emplace_back(), *z, z->isCalled());
-  boss_ = Enemy();
-  bossState_ = nullptr;
-  bossStalls_ = bossSpins_ = false;
-  if (const Zombie* boss = level.getBoss()) {
-    see(boss_, *boss, boss->isCalled());
-    if (boss_.hp > 0) bossState_ = &stateOf(*boss);
-    const std::string& type = boss->getType();
-    bossStalls_ = stallsAtEdge(type);
-    bossSpins_ = type == "boss2"sv || type == "boss5"sv;
-  }
-}
-
-void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
+// Inline: it runs for each called enemy every frame.
+inline void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
   e.zombie = &z;
   e.body = z.getBody();
   e.position = e.body ? e.body->getPosition() : engine::Vec2();
@@ -176,6 +159,23 @@ void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
   if (!(e.ahead > -10 && e.ahead < kSwingNoticed && e.rows < kSwingNoticedRows)) return;
   e.swinging = stateOf(z) == "attack"sv;
   if (e.swinging) ++swingers_;
+}
+
+void AutoPlayer::look(Level& level) {
+  vehicles_ = swingers_ = 0;
+  called_.clear();
+  for (const Zombie* z : *level.getZombies())
+    if (z->isCalled()) see(called_.emplace_back(), *z, true);
+  creeps_.clear();
+  for (const Zombie* z : *level.getBossCreep()) see(creeps_.emplace_back(), *z, z->isCalled());
+  boss_ = Enemy();
+  bossStalls_ = bossSpins_ = false;
+  if (const Zombie* boss = level.getBoss()) {
+    see(boss_, *boss, boss->isCalled());
+    const std::string& type = boss->getType();
+    bossStalls_ = stallsAtEdge(type);
+    bossSpins_ = type == "boss2"sv || type == "boss5"sv;
+  }
 }
 
 bool AutoPlayer::findDodge(Level& level, float& dodgeY) {
@@ -291,7 +291,7 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level) const {
 bool AutoPlayer::avoidBoss(Level& level) {
   const engine::Vec2 at = at_;
   const engine::Vec2 b = boss_.position;
-  const std::string& state = *bossState_;
+  const std::string& state = stateOf(*boss_.zombie);
   const bool facingLeft = boss_.body && boss_.body->isFlipX();
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;

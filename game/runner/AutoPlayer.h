@@ -6,7 +6,6 @@
 // diving onto it when it is far; with nobody left, walk on to the next stop and out of the exit.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -79,7 +78,6 @@ class AutoPlayer {
   Enemy boss_;
   int vehicles_ = 0;  // called vehicles with a body this frame
   int swingers_ = 0;  // enemies whose Enemy::swinging is set this frame
-  const std::string* bossState_ = nullptr;  // while the boss has health
   bool bossStalls_ = false;  // a boss that never comes level with the near edge of the street
   bool bossSpins_ = false;
   engine::Vec2 at_;  // the hero's position this frame
