@@ -153,10 +153,11 @@ inline void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
     ++vehicles_;
   }
   if (!e.body || e.hp <= 0) return;
-  // Only a swing near the hero matters to anyone: the state is read for those alone.
-  e.ahead = (at_.x - e.position.x) * (e.body->isFlipX() ? -1.0f : 1.0f);
+  // Only a swing near the hero matters to anyone: its facing and state are read for those alone.
   e.rows = std::fabs(e.position.y - at_.y);
-  if (!(e.ahead > -10 && e.ahead < kSwingNoticed && e.rows < kSwingNoticedRows)) return;
+  if (!(e.rows < kSwingNoticedRows)) return;
+  e.ahead = (at_.x - e.position.x) * (e.body->isFlipX() ? -1.0f : 1.0f);
+  if (!(e.ahead > -10 && e.ahead < kSwingNoticed)) return;
   e.swinging = stateOf(z) == "attack"sv;
   if (e.swinging) ++swingers_;
 }

@@ -37,8 +37,8 @@ class AutoPlayer {
     bool deleted = false;
     bool drive = false;
     float vx = 0;             // a vehicle's speed along the street
-    float ahead = 0;          // with a body and health: how far the hero stands in front of it
     float rows = 0;           // with a body and health: rows between it and the hero
+    float ahead = 0;          // and when that is few: how far the hero stands in front of it
     bool swinging = false;    // in its "attack" state, near enough for a dodge to matter
   };
 
