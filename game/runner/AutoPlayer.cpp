@@ -53,6 +53,7 @@ constexpr float kSwingReach = 0;
 constexpr float kSwingNoticed = std::max(kSwingReach, kSwingDodgeReach);
 constexpr float kSwingNoticedRows = std::max(kDangerRow, kSwingDodgeRows);
 constexpr long kPunchEvery = 3;
+constexpr float kSteerSlack = 0.05f;  // a stick angle this close to the held one is not sent
 // Along the street from a stalled boss: its body is wide, the hero's range reaches past his own.
 constexpr float kEdgeStrike = 80;
 constexpr float kEdgeStrikeNear = 55;
@@ -72,7 +73,6 @@ const std::string& stateOf(const Obj& object) {
   return face ? face->getStateName() : none;
 }
 
-float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void AutoPlayer::play(Level& level, const Man& man) {
 
   float dodgeY = 0;
   if (findDodge(level, dodgeY)) {
-    steer(angleTo(at, engine::Vec2(at.x, dodgeY)));
+    steerTo(at, engine::Vec2(at.x, dodgeY));
     return;
   }
   // A blow about to land is avoided in the air, where nothing hurts the hero.
@@ -302,7 +302,7 @@ bool AutoPlayer::avoidBoss(Level& level) {
     const float ahead = (at.x - b.x) * (facingLeft ? -1.0f : 1.0f);
     if (ahead < -10 || std::fabs(b.y - at.y) >= kBossRowGap) return false;  // behind it or off its row
     const float escape = b.y + kBossRowGap + 5 <= high ? b.y + kBossRowGap + 5 : b.y - kBossRowGap - 5;
-    steer(angleTo(at, engine::Vec2(at.x, std::clamp(escape, low, high))));
+    steerTo(at, engine::Vec2(at.x, std::clamp(escape, low, high)));
     return true;
   }
   // After its punch series a spinning boss rests, then spins: be gone before the rest ends.
@@ -316,7 +316,7 @@ bool AutoPlayer::avoidBoss(Level& level) {
     const float right = level.getBlockRight() - kHeroHalfWidth;
     const float x = b.x < (left + right) / 2 ? right : left;
     const float y = b.y - kBelowSpin >= low ? b.y - kBelowSpin : b.y + kAboveSpin;
-    steer(angleTo(at, engine::Vec2(x, std::clamp(y, low, high))));
+    steerTo(at, engine::Vec2(x, std::clamp(y, low, high)));
     return true;
   }
   // Shooting, it climbs the street a step at a time: a little nearer than its row, the blows
@@ -357,7 +357,7 @@ void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, co
   }
   float spotX = b.x + (at.x <= b.x ? -reach.spot : reach.spot);
   if (spotX < left || spotX > right) spotX = b.x + (at.x <= b.x ? reach.spot : -reach.spot);
-  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), edge)));
+  steerTo(at, engine::Vec2(std::clamp(spotX, left, right), edge));
 }
 
 bool AutoPlayer::swingAboutToLand() const {
@@ -414,7 +414,7 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
     spotX = target.position.x > at.x ? right - kLureDistance : left + kLureDistance;
     spotY = target.position.y + kLureRow <= high ? target.position.y + kLureRow : target.position.y - kLureRow;
   }
-  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high))));
+  steerTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high)));
 }
 
 void AutoPlayer::walkOn(Level& level) {
@@ -425,7 +425,7 @@ void AutoPlayer::walkOn(Level& level) {
     const bool lastOpen = stops.empty() || level.getCurrentCheckPoint() >= static_cast<int>(stops.size());
     if (lastOpen) goal = exit->getPosition();
   }
-  steer(angleTo(at, goal));
+  steerTo(at, goal);
 }
 
 void AutoPlayer::fire(int code, float argument) {
@@ -438,10 +438,27 @@ void AutoPlayer::fire(int code, float argument) {
 }
 
 void AutoPlayer::steer(float angle) {
-  if (stickHeld_ && std::fabs(angle - stickAngle_) < 0.05f) return;
+  if (stickHeld_ && std::fabs(angle - stickAngle_) < kSteerSlack) return;
   stickHeld_ = true;
   stickAngle_ = angle;
+  stickCos_ = std::cos(angle);
+  stickSin_ = std::sin(angle);
   fire(EVENT_STICK_MOVED, angle);
+}
+
+// The angle is worked out only when steer might act on it. A direction well within the slack of
+// the held angle (a small sine, a positive cosine between them) is one steer would ignore, unless
+// the two could sit either side of the turn from pi to -pi.
+inline void AutoPlayer::steerTo(engine::Vec2 from, engine::Vec2 to) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  if (stickHeld_ && std::fabs(stickAngle_) < kPi - 2 * kSteerSlack) {
+    const float along = dx * stickCos_ + dy * stickSin_;
+    const float across = dy * stickCos_ - dx * stickSin_;
+    constexpr float kSafeSine = 0.5f * kSteerSlack;
+    if (along > 0 && across * across < kSafeSine * kSafeSine * (dx * dx + dy * dy)) return;
+  }
+  steer(std::atan2(dy, dx));
 }
 
 void AutoPlayer::release() {

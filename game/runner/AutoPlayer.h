@@ -65,6 +65,7 @@ class AutoPlayer {
   void walkOn(Level& level);
 
   void steer(float angle);
+  void steerTo(engine::Vec2 from, engine::Vec2 to);
   void release();
   void punch();
   void jump();
@@ -85,6 +86,7 @@ class AutoPlayer {
   long frame_ = 0;
   bool stickHeld_ = false;
   float stickAngle_ = 0;
+  float stickCos_ = 1, stickSin_ = 0;  // of stickAngle_
   long lastPunchFrame_ = -100;
   bool airborne_ = false;
   // Progress watch: when the hero has not moved for a while although the bot steers, it jumps.
