@@ -429,12 +429,11 @@ void AutoPlayer::walkOn(Level& level) {
 }
 
 void AutoPlayer::fire(int code, float argument) {
-  ScriptedInput input;
+  ScriptedInput& input = out_.emplace_back();
   input.frame = frame_;
   input.kind = ScriptedInput::Kind::Event;
   input.code = code;
   input.argumentFloat = argument;
-  out_.push_back(input);
 }
 
 void AutoPlayer::steer(float angle) {
