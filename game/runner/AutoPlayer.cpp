@@ -49,7 +49,11 @@ constexpr float kSwingDodgeRows = 25;
 constexpr float kShotRow = 20;
 constexpr int kLaserShot = 4;  // an eye laser is taller than a bullet
 constexpr float kSwingReach = 0;
+// Nearer than this, a swing is noticed: findDodge's and swingAboutToLand's reaches together.
+constexpr float kSwingNoticed = std::max(kSwingReach, kSwingDodgeReach);
+constexpr float kSwingNoticedRows = std::max(kDangerRow, kSwingDodgeRows);
 constexpr long kPunchEvery = 3;
+constexpr float kSteerSlack = 0.05f;  // a stick angle this close to the held one is not sent
 // Along the street from a stalled boss: its body is wide, the hero's range reaches past his own.
 constexpr float kEdgeStrike = 80;
 constexpr float kEdgeStrikeNear = 55;
@@ -57,9 +61,9 @@ constexpr float kEdgeStrikeFar = 100;
 constexpr float kEdgeCreepRows = 18;
 constexpr long kResumeAfter = 30;  // frames between presses: the combo chains, the trace stays lean
 
-// A boss fights from the start; street enemies and creeps only once called.
-bool canBeHit(const Zombie& z, bool boss) {
-  return (boss || z.isCalled()) && !z.isDeleted() && z.getHP() > 0;
+// The boss names whose fights stall at the near edge of the street: "boss2" to "boss5".
+bool stallsAtEdge(const std::string& type) {
+  return type.size() == 5 && std::string_view(type).substr(0, 4) == "boss"sv && type[4] >= '2' && type[4] <= '5';
 }
 
 // The name of the state an object's "char" face runs ("" for none).
@@ -69,24 +73,24 @@ const std::string& stateOf(const Obj& object) {
   return face ? face->getStateName() : none;
 }
 
-float angleTo(engine::Vec2 from, engine::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
 }  // namespace
 
-std::vector<ScriptedInput> AutoPlayer::decide(long frame) {
+const std::vector<ScriptedInput>& AutoPlayer::decide(long frame) {
   out_.clear();
   frame_ = frame;
   GameModel* model = GameModel::getInstance();
   Level* level = model->getCurrentLevel();
   const Man* man = level ? level->getMan() : nullptr;
-  if (model->getGameState() == GAME_STATE_PAUSED) {
+  const int state = model->getGameState();
+  if (state == GAME_STATE_PAUSED) {
     // The pause board (shown with an advertisement, too): its resume button, after a moment.
     release();
     if (++pausedFrames_ % kResumeAfter == 0) fire(EVENT_RESUME);
     return out_;
   }
   pausedFrames_ = 0;
-  const bool playing = model->getGameState() == GAME_STATE_PLAYING;
+  const bool playing = state == GAME_STATE_PLAYING;
   if (!playing || !man || man->isAppear() || man->isDisappear() || man->isDead()) {
     release();
     return out_;
@@ -101,34 +105,33 @@ void AutoPlayer::play(Level& level, const Man& man) {
   stillFrames_ = (at - lastPosition_).length() < 0.5f && stickHeld_ ? stillFrames_ + 1 : 0;
   lastPosition_ = at;
   if (man.getCurrentDelayHurting() > 0 || man.getCurrentDelayPunching() == -1.0f) return;
-  called_.clear();
-  for (const Zombie* z : *level.getZombies())
-    if (z->isCalled()) called_.push_back(z);
+  at_ = at;
+  look(level);
 
   float dodgeY = 0;
-  if (findDodge(level, man, dodgeY)) {
-    steer(angleTo(at, engine::Vec2(at.x, dodgeY)));
+  if (findDodge(level, dodgeY)) {
+    steerTo(at, engine::Vec2(at.x, dodgeY));
     return;
   }
   // A blow about to land is avoided in the air, where nothing hurts the hero.
   // A punch started now would hold him on the ground under the blow.
-  if (swingAboutToLand(level, man)) {
+  if (swingAboutToLand()) {
     if (man.getCurrentJumpHeight() == 0) jump();
     return;
   }
-  const Target target = chooseTarget(level, man);
+  const Target target = chooseTarget(level);
   if (target.enemy != target_) fromLeft_ = at.x <= target.position.x;
   target_ = target.enemy;
   strictSide_ = false;
   rowOffset_ = 0;
   // A boss's moves matter whoever the hero is fighting.
-  const Zombie* boss = level.getBoss();
-  if (boss && boss->getHP() > 0 && avoidBoss(level, man, *boss)) return;
+  const Zombie* boss = boss_.zombie;
+  if (boss && boss_.hp > 0 && avoidBoss(level)) return;
   if (target.enemy != boss) rowOffset_ = 0;
   if (target.enemy) {
     attack(level, man, target);
   } else {
-    walkOn(level, man);
+    walkOn(level);
   }
   if (stillFrames_ > 45) {
     jump();
@@ -136,8 +139,50 @@ void AutoPlayer::play(Level& level, const Man& man) {
   }
 }
 
-bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
-  const engine::Vec2 at = man.getPosition();
+// Inline: it runs for each called enemy every frame.
+inline void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
+  e.zombie = &z;
+  e.body = z.getBody();
+  e.position = e.body ? e.body->getPosition() : engine::Vec2();
+  e.hp = z.getHP();
+  e.called = called;
+  e.deleted = z.isDeleted();
+  e.drive = z.isDriveType();
+  if (e.drive && e.body) {
+    e.vx = e.body->getVelocity().x;
+    ++vehicles_;
+  }
+  if (!e.body || e.hp <= 0) return;
+  // Only a swing near the hero matters to anyone: its facing and state are read for those alone.
+  e.rows = std::fabs(e.position.y - at_.y);
+  if (!(e.rows < kSwingNoticedRows)) return;
+  e.ahead = (at_.x - e.position.x) * (e.body->isFlipX() ? -1.0f : 1.0f);
+  if (!(e.ahead > -10 && e.ahead < kSwingNoticed)) return;
+  e.swinging = stateOf(z) == "attack"sv;
+  if (e.swinging) ++swingers_;
+}
+
+void AutoPlayer::look(Level& level) {
+  vehicles_ = swingers_ = 0;
+  called_.clear();
+  // Most of a level's enemies wait uncalled: the scan past them is unrolled.
+#pragma GCC unroll 4
+  for (const Zombie* z : *level.getZombies())
+    if (z->isCalled()) see(called_.emplace_back(), *z, true);
+  creeps_.clear();
+  for (const Zombie* z : *level.getBossCreep()) see(creeps_.emplace_back(), *z, z->isCalled());
+  boss_ = Enemy();
+  bossStalls_ = bossSpins_ = false;
+  if (const Zombie* boss = level.getBoss()) {
+    see(boss_, *boss, boss->isCalled());
+    const std::string& type = boss->getType();
+    bossStalls_ = stallsAtEdge(type);
+    bossSpins_ = type == "boss2"sv || type == "boss5"sv;
+  }
+}
+
+bool AutoPlayer::findDodge(Level& level, float& dodgeY) {
+  const engine::Vec2 at = at_;
   float nearestAhead = kDangerAhead;
   auto threatens = [&at, &nearestAhead](engine::Vec2 p, float vx, float row) {
     const float ahead = (p.x - at.x) * (vx < 0 ? 1.0f : -1.0f);  // > 0: it comes towards the hero
@@ -152,21 +197,21 @@ bool AutoPlayer::findDodge(Level& level, const Man& man, float& dodgeY) {
     const float row = shot->getType() == kLaserShot ? kDangerRow : kShotRow;
     if (body && threatens(body->getPosition(), body->getVelocity().x, row)) threatRows.push_back(body->getPosition().y);
   }
-  for (const Zombie* z : called_) {
-    if (!z->isDriveType() || !z->getBody()) continue;
-    if (threatens(z->getPosition(), z->getBody()->getVelocity().x, kDangerRow)) threatRows.push_back(z->getPosition().y);
-  }
+  if (vehicles_ > 0)
+    for (const Enemy& e : called_)
+      if (e.drive && e.body && threatens(e.position, e.vx, kDangerRow)) threatRows.push_back(e.position.y);
   // A fighter swinging at the hero from in front: out of its row before the blow lands.
-  auto swingsAtHero = [&at](const Zombie* z, bool boss) {
-    if (!z || !z->getBody() || !canBeHit(*z, boss) || stateOf(*z) != "attack"sv) return false;
-    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
-    return ahead > -10 && ahead < kSwingReach && std::fabs(z->getPosition().y - at.y) < kDangerRow;
+  auto swingsAtHero = [](const Enemy& e, bool boss) {
+    return e.swinging && (boss || e.called) && !e.deleted && e.hp > 0 && e.ahead > -10 && e.ahead < kSwingReach &&
+           e.rows < kDangerRow;
   };
-  for (const Zombie* z : called_)
-    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
-  for (const Zombie* z : *level.getBossCreep())
-    if (swingsAtHero(z, false)) threatRows.push_back(z->getPosition().y);
-  if (swingsAtHero(level.getBoss(), true)) threatRows.push_back(level.getBoss()->getPosition().y);
+  if (swingers_ > 0) {
+    for (const Enemy& e : called_)
+      if (swingsAtHero(e, false)) threatRows.push_back(e.position.y);
+    for (const Enemy& e : creeps_)
+      if (swingsAtHero(e, false)) threatRows.push_back(e.position.y);
+    if (swingsAtHero(boss_, true)) threatRows.push_back(boss_.position.y);
+  }
   if (threatRows.empty()) {
     dodging_ = false;
     return false;
@@ -208,17 +253,20 @@ bool AutoPlayer::isClear(const std::vector<float>& threatRows, float y) {
                       [y](float row) { return std::fabs(row - y) < kDangerRow + 20; });
 }
 
-AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const {
-  const engine::Vec2 at = man.getPosition();
+AutoPlayer::Target AutoPlayer::chooseTarget(Level& level) const {
+  const engine::Vec2 at = at_;
+  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
+  const float right = level.getBlockRight() - kHeroHalfWidth;
   Target best, kept;
   float bestCost = std::numeric_limits<float>::max();
   float keptCost = std::numeric_limits<float>::max();
-  auto consider = [&](const Zombie* z, bool boss) {
-    if (!z || !canBeHit(*z, boss) || z->isDriveType()) return;
-    const engine::Vec2 p = z->getPosition();
+  auto consider = [&](const Enemy& e, bool boss) {
+    if (!e.zombie || !(boss || e.called) || e.deleted || !(e.hp > 0) || e.drive) return;
+    const Zombie* z = e.zombie;
+    const engine::Vec2 p = e.position;
     // Rows cost more than steps along the street: lining up is the slow part. Whoever stands
     // beyond the street's end comes last.
-    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(level, p) ? kFarAway : 0);
+    const float cost = std::fabs(p.x - at.x) + 2.0f * std::fabs(p.y - at.y) + (outOfReach(left, right, p) ? kFarAway : 0);
     if (z == target_) {
       keptCost = cost;
       kept.enemy = z;
@@ -230,12 +278,11 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
       best.position = p;
     }
   };
-  for (const Zombie* z : called_) consider(z, false);
-  consider(level.getBoss(), true);
-  const Zombie* boss = level.getBoss();
-  const bool stalled = boss && canBeHit(*boss, true) && edgeStalls(*boss);
-  for (const Zombie* z : *level.getBossCreep())
-    if (!stalled || z->getPosition().y - at.y < kEdgeCreepRows) consider(z, false);
+  for (const Enemy& e : called_) consider(e, false);
+  consider(boss_, true);
+  const bool stalled = boss_.zombie && !boss_.deleted && boss_.hp > 0 && bossStalls_;
+  for (const Enemy& e : creeps_)
+    if (!stalled || e.position.y - at.y < kEdgeCreepRows) consider(e, false);
   // Stay on the enemy already engaged unless another is clearly nearer; `target_` is only
   // compared with the objects of this frame's lists, never followed.
   if (keptCost < bestCost * kSwitchRatio + kSwitchSlack) return kept;
@@ -244,25 +291,24 @@ AutoPlayer::Target AutoPlayer::chooseTarget(Level& level, const Man& man) const 
 
 // A boss swings and shoots the way it faces: out of its row while it swings, and at its back
 // while it shoots.
-bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
-  const engine::Vec2 at = man.getPosition();
-  const engine::Vec2 b = boss.getPosition();
-  const std::string& state = stateOf(boss);
-  const bool facingLeft = boss.getBody() && boss.getBody()->isFlipX();
+bool AutoPlayer::avoidBoss(Level& level) {
+  const engine::Vec2 at = at_;
+  const engine::Vec2 b = boss_.position;
+  const std::string& state = stateOf(*boss_.zombie);
+  const bool facingLeft = boss_.body && boss_.body->isFlipX();
   const float low = level.getBlockDown() + kHeroHalfHeight + 1;
   const float high = level.getBlockUp() - kHeroHalfHeight - 1;
   if (state == "attack"sv) {
     const float ahead = (at.x - b.x) * (facingLeft ? -1.0f : 1.0f);
     if (ahead < -10 || std::fabs(b.y - at.y) >= kBossRowGap) return false;  // behind it or off its row
     const float escape = b.y + kBossRowGap + 5 <= high ? b.y + kBossRowGap + 5 : b.y - kBossRowGap - 5;
-    steer(angleTo(at, engine::Vec2(at.x, std::clamp(escape, low, high))));
+    steerTo(at, engine::Vec2(at.x, std::clamp(escape, low, high)));
     return true;
   }
   // After its punch series a spinning boss rests, then spins: be gone before the rest ends.
   if (state == "attack"sv) bossSwung_ = true;
   if (state != "idle"sv && state != "attack"sv) bossSwung_ = false;
-  const bool spinner = boss.getType() == "boss2" || boss.getType() == "boss5";
-  bossRestFrames_ = spinner && bossSwung_ && state == "idle"sv ? bossRestFrames_ + 1 : 0;
+  bossRestFrames_ = bossSpins_ && bossSwung_ && state == "idle"sv ? bossRestFrames_ + 1 : 0;
   if (state == "spin"sv || bossRestFrames_ > kLeaveRestAfter) {
     // A spin hurts every frame it touches: keep to the far side of the street and below its row,
     // where its blades do not reach.
@@ -270,7 +316,7 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
     const float right = level.getBlockRight() - kHeroHalfWidth;
     const float x = b.x < (left + right) / 2 ? right : left;
     const float y = b.y - kBelowSpin >= low ? b.y - kBelowSpin : b.y + kAboveSpin;
-    steer(angleTo(at, engine::Vec2(x, std::clamp(y, low, high))));
+    steerTo(at, engine::Vec2(x, std::clamp(y, low, high)));
     return true;
   }
   // Shooting, it climbs the street a step at a time: a little nearer than its row, the blows
@@ -279,15 +325,12 @@ bool AutoPlayer::avoidBoss(Level& level, const Man& man, const Zombie& boss) {
   return false;
 }
 
-bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
-  const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
-  const float right = level.getBlockRight() - kHeroHalfWidth;
+bool AutoPlayer::outOfReach(float left, float right, engine::Vec2 p) {
   return p.x - right > kReachAhead - 5 || left - p.x > kReachAhead - 5;
 }
 
-bool AutoPlayer::edgeStalls(const Zombie& boss) {
-  const std::string& type = boss.getType();
-  return type == "boss2" || type == "boss3" || type == "boss4" || type == "boss5";
+bool AutoPlayer::outOfReach(Level& level, engine::Vec2 p) const {
+  return outOfReach(level.getBlockLeft() + level.getAirX() + kHeroHalfWidth, level.getBlockRight() - kHeroHalfWidth, p);
 }
 
 // A boss past the first only starts its punches (and so its special moves) when the hero stands
@@ -295,7 +338,7 @@ bool AutoPlayer::edgeStalls(const Zombie& boss) {
 // the boss can ever come: it stalls there, and its blows, which reach only away from the viewer,
 // never touch him, while his punch still lands.
 void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, const EdgeReach& reach) {
-  const engine::Vec2 at = man.getPosition();
+  const engine::Vec2 at = at_;
   const float left = level.getBlockLeft() + level.getAirX() + kHeroHalfWidth;
   const float right = level.getBlockRight() - kHeroHalfWidth;
   const float edge = level.getBlockDown();
@@ -314,24 +357,21 @@ void AutoPlayer::attackFromEdge(Level& level, const Man& man, engine::Vec2 b, co
   }
   float spotX = b.x + (at.x <= b.x ? -reach.spot : reach.spot);
   if (spotX < left || spotX > right) spotX = b.x + (at.x <= b.x ? reach.spot : -reach.spot);
-  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), edge)));
+  steerTo(at, engine::Vec2(std::clamp(spotX, left, right), edge));
 }
 
-bool AutoPlayer::swingAboutToLand(Level& level, const Man& man) const {
-  const engine::Vec2 at = man.getPosition();
-  auto swings = [&at](const Zombie* z) {
-    if (!z || !z->getBody() || !z->isCalled() || z->getHP() <= 0 || stateOf(*z) != "attack"sv) return false;
-    const float ahead = (at.x - z->getPosition().x) * (z->getBody()->isFlipX() ? -1.0f : 1.0f);
-    return ahead > -10 && ahead < kSwingDodgeReach && std::fabs(z->getPosition().y - at.y) < kSwingDodgeRows;
+bool AutoPlayer::swingAboutToLand() const {
+  if (swingers_ == 0) return false;
+  auto swings = [](const Enemy& e) {
+    return e.swinging && e.called && e.ahead > -10 && e.ahead < kSwingDodgeReach && e.rows < kSwingDodgeRows;
   };
-  return std::any_of(called_.begin(), called_.end(), swings) ||
-         std::any_of(level.getBossCreep()->begin(), level.getBossCreep()->end(), swings);
+  return std::any_of(called_.begin(), called_.end(), swings) || std::any_of(creeps_.begin(), creeps_.end(), swings);
 }
 
 void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
-  const engine::Vec2 at = man.getPosition();
-  const Zombie* boss = level.getBoss();
-  if (target.enemy && boss && boss->getHP() > 0 && edgeStalls(*boss)) {
+  const engine::Vec2 at = at_;
+  const Zombie* boss = boss_.zombie;
+  if (target.enemy && boss && boss_.hp > 0 && bossStalls_) {
     // Leaving the edge for a creep would let the boss get level: creeps are met there too.
     if (target.enemy == boss) attackFromEdge(level, man, target.position, {kEdgeStrikeNear, kEdgeStrikeFar, kEdgeStrike, 40});
     else attackFromEdge(level, man, target.position, {kReachBehind, kReachAhead, kStrikeDistance, kEdgeCreepRows});
@@ -374,34 +414,50 @@ void AutoPlayer::attack(Level& level, const Man& man, const Target& target) {
     spotX = target.position.x > at.x ? right - kLureDistance : left + kLureDistance;
     spotY = target.position.y + kLureRow <= high ? target.position.y + kLureRow : target.position.y - kLureRow;
   }
-  steer(angleTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high))));
+  steerTo(at, engine::Vec2(std::clamp(spotX, left, right), std::clamp(spotY, low, high)));
 }
 
-void AutoPlayer::walkOn(Level& level, const Man& man) {
-  const engine::Vec2 at = man.getPosition();
+void AutoPlayer::walkOn(Level& level) {
+  const engine::Vec2 at = at_;
   engine::Vec2 goal(at.x + 200, kBandMiddle);
   if (const RectBody* exit = level.getEndZoneBody()) {
     const std::vector<float>& stops = *level.getStops();
     const bool lastOpen = stops.empty() || level.getCurrentCheckPoint() >= static_cast<int>(stops.size());
     if (lastOpen) goal = exit->getPosition();
   }
-  steer(angleTo(at, goal));
+  steerTo(at, goal);
 }
 
 void AutoPlayer::fire(int code, float argument) {
-  ScriptedInput input;
+  ScriptedInput& input = out_.emplace_back();
   input.frame = frame_;
   input.kind = ScriptedInput::Kind::Event;
   input.code = code;
   input.argumentFloat = argument;
-  out_.push_back(input);
 }
 
 void AutoPlayer::steer(float angle) {
-  if (stickHeld_ && std::fabs(angle - stickAngle_) < 0.05f) return;
+  if (stickHeld_ && std::fabs(angle - stickAngle_) < kSteerSlack) return;
   stickHeld_ = true;
   stickAngle_ = angle;
+  stickCos_ = std::cos(angle);
+  stickSin_ = std::sin(angle);
   fire(EVENT_STICK_MOVED, angle);
+}
+
+// The angle is worked out only when steer might act on it. A direction well within the slack of
+// the held angle (a small sine, a positive cosine between them) is one steer would ignore, unless
+// the two could sit either side of the turn from pi to -pi.
+inline void AutoPlayer::steerTo(engine::Vec2 from, engine::Vec2 to) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  if (stickHeld_ && std::fabs(stickAngle_) < kPi - 2 * kSteerSlack) {
+    const float along = dx * stickCos_ + dy * stickSin_;
+    const float across = dy * stickCos_ - dx * stickSin_;
+    constexpr float kSafeSine = 0.5f * kSteerSlack;
+    if (along > 0 && across * across < kSafeSine * kSafeSine * (dx * dx + dy * dy)) return;
+  }
+  steer(std::atan2(dy, dx));
 }
 
 void AutoPlayer::release() {
