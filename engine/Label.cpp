@@ -114,9 +114,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
   return label;
 }
 
-void Label::setString(const std::string& text) {
-  // Counters are set every frame; the same text laid out again would give the same lines.
-  if (text == text_ && getContentSize() == laidOutSize_ && !lines_.empty()) return;
+void Label::layOutString(const std::string& text) {
   text_ = text;
   updateLayout();
 }

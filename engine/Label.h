@@ -42,7 +42,10 @@ class Label : public Node {
   // The default TrueType font used when a system font is not found.
   static std::string defaultFontPath();
 
-  void setString(const std::string& text);
+  void setString(const std::string& text) {
+    // Counters are set every frame, mostly to the text they show: that needs no new layout.
+    if (text != text_ || getContentSize() != laidOutSize_ || lines_.empty()) layOutString(text);
+  }
   const std::string& getString() const { return text_; }
   bool isBitmapFont() const { return bitmapFont_.get() != nullptr; }
   BitmapFont* getBitmapFont() const { return bitmapFont_.get(); }
@@ -89,6 +92,7 @@ class Label : public Node {
   Label() = default;
 
  private:
+  void layOutString(const std::string& text);
   void updateLayout();
   float widthOf(const std::vector<std::uint32_t>& codepoints) const;
   std::vector<std::vector<std::uint32_t>> wrapParagraph(const std::vector<std::uint32_t>& paragraph,
