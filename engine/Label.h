@@ -94,6 +94,12 @@ class Label : public Node {
  private:
   void layOutString(const std::string& text);
   void updateLayout();
+  // The layout of a short one-line ASCII text in a bitmap font with no wrap width; false (and
+  // nothing done) for any other text.
+  bool layOutPlainLine(float lineHeight);
+  float blockTop(float boxHeight, float blockHeight) const;
+  float lineX(float boxWidth, float width) const;
+  void addQuad(std::uint32_t codepoint, const BitmapFont::Glyph& glyph, float pen, float lineTop);
   float widthOf(const std::vector<std::uint32_t>& codepoints) const;
   std::vector<std::vector<std::uint32_t>> wrapParagraph(const std::vector<std::uint32_t>& paragraph,
                                                         float width) const;
