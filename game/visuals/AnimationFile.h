@@ -37,6 +37,8 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Value.h"
 
+class FaceState;
+
 class AnimationFile {
  public:
   struct Frame {
@@ -71,6 +73,11 @@ class AnimationFile {
     std::uint64_t frameVersion = 0;  // 0: nothing built yet
     std::vector<engine::Ptr<engine::Animation>> animations;  // one per file animation, null without known frames
     engine::Ptr<engine::SpriteFrame> picture;                // the face's first picture, or null
+    // The catalogue state of each file animation (null for none), as matched against the
+    // catalogue of these entries with these names; matched again when the catalogue differs.
+    std::vector<const FaceState*> states;
+    std::vector<const FaceState*> matchedEntries;
+    std::vector<std::string> matchedNames;
   };
   Built& built() const { return built_; }
 

@@ -27,6 +27,24 @@ const FaceState* stateFor(const std::string& animationName, const AnimationList&
   return nullptr;
 }
 
+// stateFor of each of the file's animations. Every enemy and shot of a kind asks with the same
+// catalogue, so the matches are kept with the file while the catalogue keeps its entries and names.
+const std::vector<const FaceState*>& statesFor(const AnimationFile& file, const AnimationList& catalogue) {
+  AnimationFile::Built& built = file.built();
+  const auto& sources = file.getAnimations();
+  bool same = built.states.size() == sources.size() && built.matchedEntries.size() == catalogue.size();
+  for (std::size_t i = 0; same && i < catalogue.size(); ++i)
+    same = built.matchedEntries[i] == catalogue[i] &&
+           (!catalogue[i] || built.matchedNames[i] == catalogue[i]->getStateName());
+  if (same) return built.states;
+  built.states.clear();
+  for (const AnimationFile::Animation& source : sources) built.states.push_back(stateFor(source.name, catalogue));
+  built.matchedEntries.assign(catalogue.begin(), catalogue.end());
+  built.matchedNames.clear();
+  for (const FaceState* state : catalogue) built.matchedNames.push_back(state ? state->getStateName() : std::string());
+  return built.states;
+}
+
 // Builds the animation of the frames the sprite-frame cache knows; nullptr when it knows none.
 engine::Animation* buildAnimation(const AnimationFile::Animation& source) {
   engine::Animation* animation = nullptr;
@@ -189,9 +207,10 @@ void Face::registerAnimations(const AnimationFile& file, const AnimationList& ca
     if (getTexture()) getTexture()->setAliasTexParameters();
   }
 
+  const std::vector<const FaceState*>& states = statesFor(file, catalogue);
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (!built.animations[i]) continue;
-    const FaceState* state = stateFor(sources[i].name, catalogue);
+    const FaceState* state = states[i];
     if (!state) continue;
     // Asked of the cache by name, as before: of two animations of one name the last built wins.
     registerState(state->getStateName(),

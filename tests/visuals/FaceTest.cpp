@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "game/visuals/Face.h"
 #include "game/visuals/FaceBone.h"
+#include "game/visuals/FaceState.h"
 
 namespace {
 
@@ -97,6 +98,28 @@ TEST_F(FaceTest, FacesOfAKindShareAnimationsUntilTheFramesChange) {
   Face* fourth = faceFor("guard");
   EXPECT_EQ(animateOf(fourth->getState("attack"))->getAnimation()->getFrames().size(), 1u);
   EXPECT_EQ(fourth->getSpriteFrame(), frames.getSpriteFrameByName("late.png"));
+}
+
+// The matches of a kind's animations to states are kept with its file: a catalogue whose entries
+// or names changed since is matched again.
+TEST_F(FaceTest, FacesOfAKindFollowTheCatalogueAsItIsNow) {
+  writeAnimations("guard", {one("guard_attack"), one("guard_idle")});
+  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"attack", "idle"}));
+
+  // An entry renamed in place.
+  for (FaceState* state : catalogue)
+    if (state->getStateName() == "idle") state->setStateName("unused");
+  EXPECT_EQ(stateNames(*faceFor("guard")), std::vector<std::string>{"attack"});
+
+  // A new entry ahead of the others (the longest names come first).
+  auto* longer = new FaceState("guard_attack", false);
+  catalogue.insert(catalogue.begin(), longer);
+  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"guard_attack"}));
+
+  // And back to a catalogue without it.
+  catalogue.erase(catalogue.begin());
+  longer->release();
+  EXPECT_EQ(stateNames(*faceFor("guard")), std::vector<std::string>{"attack"});
 }
 
 TEST_F(FaceTest, LaterAnimationOfTheSameStateWins) {
