@@ -355,7 +355,7 @@ namespace {
 // Characters lower on the screen (smaller y, nearer the viewer) are drawn in front. Every such
 // face is reordered, moved or not: a reorder also makes it the last of its z-order, and that
 // order among equals is kept as it always was.
-void sortByDepth(const Obj* obj, float height) {
+[[gnu::always_inline]] inline void sortByDepth(const Obj* obj, float height) {
   const int z = static_cast<int>(height - obj->getPosition().y);
   for (Face* face : obj->getFaces()) {
     engine::Node* parent = face->getParent();
