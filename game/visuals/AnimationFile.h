@@ -73,6 +73,9 @@ class AnimationFile {
     std::uint64_t frameVersion = 0;  // 0: nothing built yet
     std::vector<engine::Ptr<engine::Animation>> animations;  // one per file animation, null without known frames
     engine::Ptr<engine::SpriteFrame> picture;                // the face's first picture, or null
+    // For each built animation, the one the animation cache holds under its name once all are
+    // added: the last built of that name.
+    std::vector<std::size_t> cachedAs;
     // The catalogue state of each file animation (null for none), as matched against the
     // catalogue of these entries with these names; matched again when the catalogue differs.
     std::vector<const FaceState*> states;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "engine/Animate.h"
@@ -212,9 +213,9 @@ void Face::registerAnimations(const AnimationFile& file, const AnimationList& ca
     if (!built.animations[i]) continue;
     const FaceState* state = states[i];
     if (!state) continue;
-    // Asked of the cache by name, as before: of two animations of one name the last built wins.
+    // What the cache holds under the name: of two animations of one name the last built wins.
     registerState(state->getStateName(),
-                  loopedIf(engine::Animate::create(cache.getAnimation(sources[i].name)), state->isLoop()));
+                  loopedIf(engine::Animate::create(built.animations[built.cachedAs[i]].get()), state->isLoop()));
   }
 }
 
@@ -226,6 +227,13 @@ const AnimationFile::Built& Face::buildFrom(const AnimationFile& file) {
   if (built.frameVersion == frames.getVersion()) return built;
   built.animations.clear();
   for (const AnimationFile::Animation& source : file.getAnimations()) built.animations.emplace_back(buildAnimation(source));
+  const auto& sources = file.getAnimations();
+  std::map<std::string_view, std::size_t> lastOfName;
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    if (built.animations[i]) lastOfName[sources[i].name] = i;
+  built.cachedAs.assign(sources.size(), 0);
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    built.cachedAs[i] = built.animations[i] ? lastOfName[sources[i].name] : i;
   engine::SpriteFrame* picture = frames.getSpriteFrameByName(file.getFirstFrameName());
   for (const AnimationFile::Animation& source : file.getAnimations()) {
     for (const AnimationFile::Frame& frame : source.frames) {

@@ -126,6 +126,12 @@ TEST_F(FaceTest, LaterAnimationOfTheSameStateWins) {
   writeAnimations("guard", {{"guard_run", 10, {{"x1.png", 1}}}, {"guard_run_fast", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
   Face* face = faceFor("guard");
   EXPECT_NEAR(animateOf(face->getState("run"))->getDuration(), 0.2f, 1e-6);
+
+  // Of two animations of one name, the state plays the last one that has frames.
+  writeAnimations("biker", {{"biker_idle", 10, {{"x1.png", 1}}}, {"biker_idle", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
+  EXPECT_NEAR(animateOf(faceFor("biker")->getState("idle"))->getDuration(), 0.2f, 1e-6);
+  writeAnimations("cop", {{"cop_idle", 10, {{"x1.png", 1}, {"x2.png", 1}}}, {"cop_idle", 10, {{"nowhere.png", 1}}}});
+  EXPECT_NEAR(animateOf(faceFor("cop")->getState("idle"))->getDuration(), 0.2f, 1e-6);
 }
 
 TEST_F(FaceTest, AnimationWithoutFramesRegistersNothing) {
