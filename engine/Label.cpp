@@ -114,9 +114,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
   return label;
 }
 
-void Label::setString(const std::string& text) {
-  // Counters are set every frame; the same text laid out again would give the same lines.
-  if (text == text_ && getContentSize() == laidOutSize_ && !lines_.empty()) return;
+void Label::layOutString(const std::string& text) {
   text_ = text;
   updateLayout();
 }
@@ -229,12 +227,80 @@ std::vector<std::vector<std::uint32_t>> Label::wrapParagraph(const std::vector<s
   return lines;
 }
 
+float Label::blockTop(float boxHeight, float blockHeight) const {
+  float top = boxHeight;
+  if (dimensions_.height > 0 && vAlign_ == TextVAlignment::CENTER) top = boxHeight - (boxHeight - blockHeight) / 2;
+  if (dimensions_.height > 0 && vAlign_ == TextVAlignment::BOTTOM) top = blockHeight;
+  return top;
+}
+
+float Label::lineX(float boxWidth, float width) const {
+  if (hAlign_ == TextHAlignment::CENTER) return (boxWidth - width) / 2;
+  if (hAlign_ == TextHAlignment::RIGHT) return boxWidth - width;
+  return 0;
+}
+
+void Label::addQuad(std::uint32_t codepoint, const BitmapFont::Glyph& glyph, float pen, float lineTop) {
+  if (glyph.width <= 0 || glyph.height <= 0) return;
+  GlyphQuad quad;
+  quad.codepoint = codepoint;
+  quad.page = glyph.page;
+  quad.source = Rect(float(glyph.x), float(glyph.y), float(glyph.width), float(glyph.height));
+  quad.destination = Rect(pen + float(glyph.xOffset) + imageOffset_.x,
+                          lineTop - float(glyph.yOffset) - float(glyph.height) - imageOffset_.y, float(glyph.width),
+                          float(glyph.height));
+  quads_.push_back(quad);
+}
+
+// One unwrapped line of ASCII in a bitmap font, each glyph and kerning looked up once: the HUD's
+// counters change many times a minute. The arithmetic is the general layout's, in its order.
+bool Label::layOutPlainLine(float lineHeight) {
+  constexpr std::size_t kLongest = 32;
+  const std::size_t length = text_.size();
+  if (!bitmapFont_ || length == 0 || length > kLongest) return false;
+  for (char c : text_)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') return false;
+
+  const BitmapFont::Glyph* glyphs[kLongest];
+  int kernings[kLongest];
+  float width = 0;
+  std::uint32_t previous = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const std::uint32_t cp = static_cast<unsigned char>(text_[i]);
+    glyphs[i] = bitmapFont_->getGlyph(cp);
+    kernings[i] = previous ? bitmapFont_->getKerning(previous, cp) : 0;
+    width += float((glyphs[i] ? glyphs[i]->xAdvance : 0) + kernings[i]);
+    previous = cp;
+  }
+  const float boxWidth = std::max(0.0f, width);
+  const float blockHeight = lineHeight * float(1);
+  const float boxHeight = dimensions_.height > 0 ? dimensions_.height : blockHeight;
+  const float lineTop = blockTop(boxHeight, blockHeight) - lineHeight * float(0);
+  const float x = lineX(boxWidth, width);
+  lines_.push_back(text_);
+  lineRects_.emplace_back(x, lineTop - lineHeight, width, lineHeight);
+  float pen = x;
+  previous = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const std::uint32_t cp = static_cast<unsigned char>(text_[i]);
+    if (previous) pen += float(kernings[i]);
+    previous = cp;
+    if (!glyphs[i]) continue;
+    addQuad(cp, *glyphs[i], pen, lineTop);
+    pen += float(glyphs[i]->xAdvance);
+  }
+  laidOutSize_ = Size(boxWidth, boxHeight);
+  Node::setContentSize(laidOutSize_);
+  return true;
+}
+
 void Label::updateLayout() {
   lines_.clear();
   lineRects_.clear();
   quads_.clear();
   float lineHeight = getLineHeight();
   float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+  if (wrapWidth <= 0 && layOutPlainLine(lineHeight)) return;
   std::vector<std::vector<std::uint32_t>> lines;
   for (const auto& paragraph : splitParagraphs(decodeUtf8(text_)))
     for (auto& line : wrapParagraph(paragraph, wrapWidth)) lines.push_back(std::move(line));
@@ -249,15 +315,11 @@ void Label::updateLayout() {
   float boxWidth = wrapWidth > 0 ? wrapWidth : widest;
   float blockHeight = lineHeight * float(lines.size());
   float boxHeight = dimensions_.height > 0 ? dimensions_.height : blockHeight;
-  float top = boxHeight;
-  if (dimensions_.height > 0 && vAlign_ == TextVAlignment::CENTER) top = boxHeight - (boxHeight - blockHeight) / 2;
-  if (dimensions_.height > 0 && vAlign_ == TextVAlignment::BOTTOM) top = blockHeight;
+  float top = blockTop(boxHeight, blockHeight);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     float lineTop = top - lineHeight * float(i);
-    float x = 0;
-    if (hAlign_ == TextHAlignment::CENTER) x = (boxWidth - widths[i]) / 2;
-    if (hAlign_ == TextHAlignment::RIGHT) x = boxWidth - widths[i];
+    float x = lineX(boxWidth, widths[i]);
     lines_.push_back(encode(lines[i]));
     lineRects_.emplace_back(x, lineTop - lineHeight, widths[i], lineHeight);
     if (!bitmapFont_) continue;
@@ -268,16 +330,7 @@ void Label::updateLayout() {
       previous = cp;
       const BitmapFont::Glyph* glyph = bitmapFont_->getGlyph(cp);
       if (!glyph) continue;
-      if (glyph->width > 0 && glyph->height > 0) {
-        GlyphQuad quad;
-        quad.codepoint = cp;
-        quad.page = glyph->page;
-        quad.source = Rect(float(glyph->x), float(glyph->y), float(glyph->width), float(glyph->height));
-        quad.destination = Rect(pen + float(glyph->xOffset) + imageOffset_.x,
-                                lineTop - float(glyph->yOffset) - float(glyph->height) - imageOffset_.y,
-                                float(glyph->width), float(glyph->height));
-        quads_.push_back(quad);
-      }
+      addQuad(cp, *glyph, pen, lineTop);
       pen += float(glyph->xAdvance);
     }
   }

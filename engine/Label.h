@@ -42,7 +42,10 @@ class Label : public Node {
   // The default TrueType font used when a system font is not found.
   static std::string defaultFontPath();
 
-  void setString(const std::string& text);
+  void setString(const std::string& text) {
+    // Counters are set every frame, mostly to the text they show: that needs no new layout.
+    if (text != text_ || getContentSize() != laidOutSize_ || lines_.empty()) layOutString(text);
+  }
   const std::string& getString() const { return text_; }
   bool isBitmapFont() const { return bitmapFont_.get() != nullptr; }
   BitmapFont* getBitmapFont() const { return bitmapFont_.get(); }
@@ -89,7 +92,14 @@ class Label : public Node {
   Label() = default;
 
  private:
+  void layOutString(const std::string& text);
   void updateLayout();
+  // The layout of a short one-line ASCII text in a bitmap font with no wrap width; false (and
+  // nothing done) for any other text.
+  bool layOutPlainLine(float lineHeight);
+  float blockTop(float boxHeight, float blockHeight) const;
+  float lineX(float boxWidth, float width) const;
+  void addQuad(std::uint32_t codepoint, const BitmapFont::Glyph& glyph, float pen, float lineTop);
   float widthOf(const std::vector<std::uint32_t>& codepoints) const;
   std::vector<std::vector<std::uint32_t>> wrapParagraph(const std::vector<std::uint32_t>& paragraph,
                                                         float width) const;

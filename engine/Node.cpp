@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-std::uint64_t g_nextArrival = 1;
 constexpr const char* kUpdateKey = "engine.update";
 
 Director& director() { return Director::getInstance(); }
@@ -26,7 +25,7 @@ Node* Node::create() {
   return node;
 }
 
-Node::Node() : orderOfArrival_(g_nextArrival++) {}
+Node::Node() : orderOfArrival_(nextArrival_++) {}
 
 Node::~Node() {
   director().getScheduler().unscheduleAllForTarget(this);
@@ -46,7 +45,7 @@ void Node::addChild(Node* child, int localZOrder) {
   child->retain();
   child->parent_ = this;
   child->localZOrder_ = localZOrder;
-  child->orderOfArrival_ = g_nextArrival++;
+  child->orderOfArrival_ = nextArrival_++;
   // Drawing order puts it after every sibling of lower or equal z-order.
   if (!children_.empty() && drawsBefore(child, children_.back())) childrenUnsorted_ = true;
   children_.push_back(child);
@@ -110,15 +109,6 @@ Scene* Node::getScene() const {
 bool Node::drawsBefore(const Node* a, const Node* b) {
   return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
                                             : a->orderOfArrival_ < b->orderOfArrival_;
-}
-
-void Node::reorderChild(Node* child, int localZOrder) {
-  if (!child || child->parent_ != this) return;
-  // The game re-sorts every face by depth each frame: the children are put in order once, when
-  // next read, rather than at every move. Arrivals are unique, so that order is the same.
-  child->localZOrder_ = localZOrder;
-  child->orderOfArrival_ = g_nextArrival++;
-  childrenUnsorted_ = true;
 }
 
 void Node::sortChildren() const {

@@ -61,7 +61,14 @@ class Node : public Ref {
 
   // --- Order and identity -----------------------------------------------------------------
   // Moves `child` to z-order `z`; it goes after the siblings that already have that z-order.
-  void reorderChild(Node* child, int localZOrder);
+  // The game re-sorts every face by depth each frame, so this only marks the children to be put
+  // in order when next read; arrivals are unique, so that order is the same as at every move.
+  void reorderChild(Node* child, int localZOrder) {
+    if (!child || child->parent_ != this) return;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = nextArrival_++;
+    childrenUnsorted_ = true;
+  }
   int getLocalZOrder() const { return localZOrder_; }
   void setLocalZOrder(int z);
   int getTag() const { return tag_; }
@@ -219,6 +226,7 @@ class Node : public Ref {
   int localZOrder_ = 0;
   int tag_ = INVALID_TAG;
   std::uint64_t orderOfArrival_ = 0;
+  static inline std::uint64_t nextArrival_ = 1;  // the next arrival handed out, to any node
   Ptr<Ref> userObject_;
   void* userData_ = nullptr;
   Ptr<Ref> shaderProgram_;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "brawlvex/BuildSettings.h"
@@ -56,49 +55,48 @@ BusinessHandler::BusinessHandler() = default;
 BusinessHandler::~BusinessHandler() = default;
 
 BusinessHandler::Route BusinessHandler::routeFor(int code) {
-  static const std::map<int, Route> routes = {
-      {EVENT_START, &BusinessHandler::onStart},
-      {EVENT_LEVEL_STARTED, &BusinessHandler::onLevelStarted},
-      {EVENT_STICK_MOVED, &BusinessHandler::onStickMoved},
-      {EVENT_STICK_RELEASED, &BusinessHandler::onStickReleased},
-      {EVENT_CHECKPOINT_CLEARED, &BusinessHandler::onCheckpointCleared},
-      {EVENT_END_ZONE_SIZE, &BusinessHandler::onEndZoneSize},
-      {EVENT_PUNCH_PRESSED, &BusinessHandler::onPunchPressed},
-      {EVENT_JUMP_PRESSED, &BusinessHandler::onJumpPressed},
-      {EVENT_HERO_DEAD, &BusinessHandler::onHeroDead},
-      {EVENT_OPEN_CHAPTERS, &BusinessHandler::onOpenChapters},
-      {EVENT_LEVEL_CHOSEN, &BusinessHandler::onLevelChosen},
-      {EVENT_OPEN_TITLE, &BusinessHandler::onOpenTitle},
-      {EVENT_QUIT_LEVEL, &BusinessHandler::onQuitLevel},
-      {EVENT_PAUSE, &BusinessHandler::onPause},
-      {EVENT_RESUME, &BusinessHandler::onResume},
-      {EVENT_SFX_TOGGLED, &BusinessHandler::onSfxToggled},
-      {EVENT_MUSIC_TOGGLED, &BusinessHandler::onMusicToggled},
-      {EVENT_SHARE_FACEBOOK, &BusinessHandler::onShareFacebook},
-      {EVENT_SHARE_TWITTER, &BusinessHandler::onShareTwitter},
-      {EVENT_RATE, &BusinessHandler::onRate},
-      {EVENT_GAME_COMPLETED, &BusinessHandler::onGameCompleted},
-      {EVENT_LEVEL_WON, &BusinessHandler::onLevelWon},
-  };
-  auto it = routes.find(code);
-  return it == routes.end() ? nullptr : it->second;
+  // Asked for every event of the bus: a switch, not a lookup.
+  switch (code) {
+    case EVENT_START: return &BusinessHandler::onStart;
+    case EVENT_LEVEL_STARTED: return &BusinessHandler::onLevelStarted;
+    case EVENT_STICK_MOVED: return &BusinessHandler::onStickMoved;
+    case EVENT_STICK_RELEASED: return &BusinessHandler::onStickReleased;
+    case EVENT_CHECKPOINT_CLEARED: return &BusinessHandler::onCheckpointCleared;
+    case EVENT_END_ZONE_SIZE: return &BusinessHandler::onEndZoneSize;
+    case EVENT_PUNCH_PRESSED: return &BusinessHandler::onPunchPressed;
+    case EVENT_JUMP_PRESSED: return &BusinessHandler::onJumpPressed;
+    case EVENT_HERO_DEAD: return &BusinessHandler::onHeroDead;
+    case EVENT_OPEN_CHAPTERS: return &BusinessHandler::onOpenChapters;
+    case EVENT_LEVEL_CHOSEN: return &BusinessHandler::onLevelChosen;
+    case EVENT_OPEN_TITLE: return &BusinessHandler::onOpenTitle;
+    case EVENT_QUIT_LEVEL: return &BusinessHandler::onQuitLevel;
+    case EVENT_PAUSE: return &BusinessHandler::onPause;
+    case EVENT_RESUME: return &BusinessHandler::onResume;
+    case EVENT_SFX_TOGGLED: return &BusinessHandler::onSfxToggled;
+    case EVENT_MUSIC_TOGGLED: return &BusinessHandler::onMusicToggled;
+    case EVENT_SHARE_FACEBOOK: return &BusinessHandler::onShareFacebook;
+    case EVENT_SHARE_TWITTER: return &BusinessHandler::onShareTwitter;
+    case EVENT_RATE: return &BusinessHandler::onRate;
+    case EVENT_GAME_COMPLETED: return &BusinessHandler::onGameCompleted;
+    case EVENT_LEVEL_WON: return &BusinessHandler::onLevelWon;
+    default: return nullptr;
+  }
 }
 
 BusinessHandler::Route BusinessHandler::soundFor(int code) {
-  static const std::map<int, Route> sounds = {
-      {EVENT_START, &BusinessHandler::soundTitleMusic},
-      {EVENT_OPEN_TITLE, &BusinessHandler::soundTitleMusic},
-      {EVENT_QUIT_LEVEL, &BusinessHandler::soundTitleMusic},
-      {EVENT_GAME_COMPLETED, &BusinessHandler::soundTitleMusic},
-      {EVENT_LEVEL_STARTED, &BusinessHandler::soundLevelMusic},
-      {EVENT_CHECKPOINT_CLEARED, &BusinessHandler::soundCheckpoint},
-      {EVENT_PUNCH_PRESSED, &BusinessHandler::soundPunch},
-      {EVENT_HIT, &BusinessHandler::soundHit},
-      {EVENT_FRENZY_ON, &BusinessHandler::soundFrenzy},
-      {EVENT_HERO_LANDED, &BusinessHandler::soundLanded},
-  };
-  auto it = sounds.find(code);
-  return it == sounds.end() ? nullptr : it->second;
+  switch (code) {
+    case EVENT_START: return &BusinessHandler::soundTitleMusic;
+    case EVENT_OPEN_TITLE: return &BusinessHandler::soundTitleMusic;
+    case EVENT_QUIT_LEVEL: return &BusinessHandler::soundTitleMusic;
+    case EVENT_GAME_COMPLETED: return &BusinessHandler::soundTitleMusic;
+    case EVENT_LEVEL_STARTED: return &BusinessHandler::soundLevelMusic;
+    case EVENT_CHECKPOINT_CLEARED: return &BusinessHandler::soundCheckpoint;
+    case EVENT_PUNCH_PRESSED: return &BusinessHandler::soundPunch;
+    case EVENT_HIT: return &BusinessHandler::soundHit;
+    case EVENT_FRENZY_ON: return &BusinessHandler::soundFrenzy;
+    case EVENT_HERO_LANDED: return &BusinessHandler::soundLanded;
+    default: return nullptr;
+  }
 }
 
 void BusinessHandler::processEvent(GameEvent* event) {

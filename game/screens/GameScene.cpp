@@ -350,27 +350,30 @@ std::string GameScene::formatScore(int score) {
   return text;
 }
 
-// Characters lower on the screen (smaller y, nearer the viewer) are drawn in front.
+namespace {
+
+// Characters lower on the screen (smaller y, nearer the viewer) are drawn in front. Every such
+// face is reordered, moved or not: a reorder also makes it the last of its z-order, and that
+// order among equals is kept as it always was.
+[[gnu::always_inline]] inline void sortByDepth(const Obj* obj, float height) {
+  const int z = static_cast<int>(height - obj->getPosition().y);
+  for (Face* face : obj->getFaces()) {
+    engine::Node* parent = face->getParent();
+    if (parent && (face->isShadowFace() || face->isCharFace())) parent->reorderChild(face, z);
+  }
+}
+
+}  // namespace
+
 void GameScene::sortFacesByDepth() {
   Level* level = GameModel::getInstance()->getCurrentLevel();
   const float height = displaySize().height;
-  auto sortObject = [height](Obj* obj) {
-    if (!obj) return;
-    const int z = static_cast<int>(height - obj->getPosition().y);
-    for (Face* face : obj->getFaces()) {
-      engine::Node* parent = face->getParent();
-      if (!parent) continue;
-      if (face->isShadowFace() || face->isCharFace()) parent->reorderChild(face, z);
-    }
-  };
   // A sleeping enemy is hidden and stands still; it is sorted again from the frame it wakes.
-  auto* enemies = level->getZombies();
-  for (std::size_t i = 0; i < enemies->size(); ++i)
-    if (!enemies->at(i)->isDormant()) sortObject(enemies->at(i));
-  sortObject(level->getMan());
-  sortObject(level->getBoss());
-  auto* creeps = level->getBossCreep();
-  for (std::size_t i = 0; i < creeps->size(); ++i) sortObject(creeps->at(i));
+  for (const Zombie* enemy : *level->getZombies())
+    if (!enemy->isDormant()) sortByDepth(enemy, height);
+  if (const Man* hero = level->getMan()) sortByDepth(hero, height);
+  if (const Zombie* boss = level->getBoss()) sortByDepth(boss, height);
+  for (const Zombie* creep : *level->getBossCreep()) sortByDepth(creep, height);
 }
 
 // --- Pause board ------------------------------------------------------------------------------

@@ -8,10 +8,11 @@
 // option board, chapter label).
 #pragma once
 
+#include <cstdint>
 #include <limits>
-
 #include <string>
 
+#include "engine/Animation.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/KeyCode.h"
 #include "engine/Label.h"
@@ -119,6 +120,14 @@ class GameScene : public AbstractScene {
   static void registerAlmostDieState(Obj* obj);
   // An empty face that shows `animation` (which may be null) and removes itself after it.
   engine::Sprite* addEffect(engine::Vec2 position, float scale, engine::Action* animation);
+  // An effect's animation as Face::createState makes it (patterns "%d" from 1 to `count`, no
+  // ping-pong); the frames are looked up again only when the sprite-frame cache changes.
+  struct EffectAnimation {
+    std::uint64_t builtFor = 0;                // the cache version it was built for
+    engine::Ptr<engine::Animation> animation;  // null when the cache has none of its frames
+  };
+  static engine::Action* effectState(EffectAnimation& effect, const char* pattern, int count, float duration,
+                                     bool loop);
   void passOn(GameEvent* event);
   // Runs one of the chapter label's ready-made slides.
   void slideChapterLabel(const char* name);
@@ -145,6 +154,10 @@ class GameScene : public AbstractScene {
   };
   Shown shownTime_;
   Shown shownScore_;
+  // Every hit and stun shows the same frames.
+  EffectAnimation hitFlash_;
+  EffectAnimation blood_;
+  EffectAnimation stars_;
 
   // Owned while registered with the game model; it holds a reference on this scene, so it is
   // dropped as soon as the scene stops listening.

@@ -3,6 +3,7 @@
 // boss's explosion chain, the next-checkpoint arrow and the landing shake.
 #include <cstdio>
 
+#include "engine/Animate.h"
 #include "engine/Blink.h"
 #include "engine/CallFuncN.h"
 #include "engine/DelayTime.h"
@@ -10,6 +11,7 @@
 #include "engine/FadeTo.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
+#include "engine/SpriteFrameCache.h"
 #include "game/app/DataEvent.h"
 #include "game/app/EventCodes.h"
 #include "game/app/GameEvent.h"
@@ -191,6 +193,21 @@ engine::Sprite* GameScene::addEffect(Vec2 position, float scale, engine::Action*
   return effect;
 }
 
+engine::Action* GameScene::effectState(EffectAnimation& effect, const char* pattern, int count, float duration,
+                                       bool loop) {
+  const std::uint64_t version = engine::SpriteFrameCache::getInstance().getVersion();
+  if (effect.builtFor != version) {
+    const std::vector<engine::SpriteFrame*> frames = Face::createFrameVector(pattern, 1, count);
+    effect.animation = frames.empty() ? nullptr
+                                      : engine::Animation::createWithSpriteFrames(
+                                            frames, duration / static_cast<float>(frames.size()));
+    effect.builtFor = version;
+  }
+  if (!effect.animation) return nullptr;
+  engine::Action* animate = engine::Animate::create(effect.animation.get());
+  return loop ? engine::RepeatForever::create(animate) : animate;
+}
+
 void GameScene::presentCheckpointCleared() {
   const engine::Size screen = GameModel::getInstance()->getDisplayResolutionSize();
   Face* arrow = Face::create();
@@ -209,11 +226,11 @@ void GameScene::presentHit(GameEvent* event) {
   const Vec2 point = data->getArgumentPoint();
 
   engine::Sprite* flash =
-      addEffect(point, 0.5f, Face::createState("hit_flash2_%d.png", 1, 4, 0.4f, false, false));
+      addEffect(point, 0.5f, effectState(hitFlash_, "hit_flash2_%d.png", 4, 0.4f, false));
   flash->setAnchorPoint(Vec2(0.5f, 0));
 
   // The blood sprays away from the attacker.
-  engine::Action* spray = Face::createState("blood%d.png", 1, 6, 0.25f, false, false);
+  engine::Action* spray = effectState(blood_, "blood%d.png", 6, 0.25f, false);
   engine::Sprite* blood = addEffect(point, 2, spray);
   const bool attackerOnTheRight = data->isArgumentBool();
   blood->setAnchorPoint(attackerOnTheRight ? Vec2(0, 0) : Vec2(1, 0));
@@ -228,7 +245,7 @@ void GameScene::presentEnemyStunned(GameEvent* event) {
   stars->setPosition(data->getArgumentPoint());
   stars->setScale(0.5f);
   stars->setOpacity(0);
-  if (engine::Action* spin = Face::createState("stars%d.png", 1, 4, 0.4f, true, false)) stars->runAction(spin);
+  if (engine::Action* spin = effectState(stars_, "stars%d.png", 4, 0.4f, true)) stars->runAction(spin);
   worldLayer->addChild(stars, topZ());
   stars->runAction(engine::Sequence::create(
       engine::DelayTime::create(data->getArgumentFloat()), engine::FadeIn::create(0),

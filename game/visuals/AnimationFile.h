@@ -36,7 +36,8 @@
 #include "engine/Ptr.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Value.h"
-#include "game/visuals/FaceState.h"
+
+class FaceState;
 
 class AnimationFile {
  public:
@@ -72,10 +73,14 @@ class AnimationFile {
     std::uint64_t frameVersion = 0;  // 0: nothing built yet
     std::vector<engine::Ptr<engine::Animation>> animations;  // one per file animation, null without known frames
     engine::Ptr<engine::SpriteFrame> picture;                // the face's first picture, or null
-    // The catalogue state each animation registers as (null: none), worked out for the catalogue
-    // of these entries; held, so that no other state can take one of their places.
-    std::vector<engine::Ptr<FaceState>> catalogue;
+    // For each built animation, the one the animation cache holds under its name once all are
+    // added: the last built of that name.
+    std::vector<std::size_t> cachedAs;
+    // The catalogue state of each file animation (null for none), as matched against the
+    // catalogue of these entries with these names; matched again when the catalogue differs.
     std::vector<const FaceState*> states;
+    std::vector<const FaceState*> matchedEntries;
+    std::vector<std::string> matchedNames;
   };
   Built& built() const { return built_; }
 

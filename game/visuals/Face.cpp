@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "engine/Animate.h"
@@ -27,6 +28,24 @@ const FaceState* stateFor(const std::string& animationName, const AnimationList&
   return nullptr;
 }
 
+// stateFor of each of the file's animations. Every enemy and shot of a kind asks with the same
+// catalogue, so the matches are kept with the file while the catalogue keeps its entries and names.
+const std::vector<const FaceState*>& statesFor(const AnimationFile& file, const AnimationList& catalogue) {
+  AnimationFile::Built& built = file.built();
+  const auto& sources = file.getAnimations();
+  bool same = built.states.size() == sources.size() && built.matchedEntries.size() == catalogue.size();
+  for (std::size_t i = 0; same && i < catalogue.size(); ++i)
+    same = built.matchedEntries[i] == catalogue[i] &&
+           (!catalogue[i] || built.matchedNames[i] == catalogue[i]->getStateName());
+  if (same) return built.states;
+  built.states.clear();
+  for (const AnimationFile::Animation& source : sources) built.states.push_back(stateFor(source.name, catalogue));
+  built.matchedEntries.assign(catalogue.begin(), catalogue.end());
+  built.matchedNames.clear();
+  for (const FaceState* state : catalogue) built.matchedNames.push_back(state ? state->getStateName() : std::string());
+  return built.states;
+}
+
 // Builds the animation of the frames the sprite-frame cache knows; nullptr when it knows none.
 engine::Animation* buildAnimation(const AnimationFile::Animation& source) {
   engine::Animation* animation = nullptr;
@@ -38,24 +57,6 @@ engine::Animation* buildAnimation(const AnimationFile::Animation& source) {
   }
   if (animation) animation->setDelayPerUnit(1.0f / source.fps);
   return animation;
-}
-
-bool sameEntries(const std::vector<engine::Ptr<FaceState>>& kept, const AnimationList& catalogue) {
-  if (kept.size() != catalogue.size()) return false;
-  for (std::size_t i = 0; i < kept.size(); ++i)
-    if (kept[i].get() != catalogue[i]) return false;
-  return true;
-}
-
-// Every face of a kind matches the same names against the same catalogue: worked out once.
-const std::vector<const FaceState*>& statesFor(const AnimationFile& file, const AnimationList& catalogue) {
-  AnimationFile::Built& built = file.built();
-  const auto& sources = file.getAnimations();
-  if (sameEntries(built.catalogue, catalogue) && built.states.size() == sources.size()) return built.states;
-  built.catalogue.assign(catalogue.begin(), catalogue.end());
-  built.states.clear();
-  for (const AnimationFile::Animation& source : sources) built.states.push_back(stateFor(source.name, catalogue));
-  return built.states;
 }
 
 }  // namespace
@@ -212,9 +213,9 @@ void Face::registerAnimations(const AnimationFile& file, const AnimationList& ca
     if (!built.animations[i]) continue;
     const FaceState* state = states[i];
     if (!state) continue;
-    // Asked of the cache by name, as before: of two animations of one name the last built wins.
+    // What the cache holds under the name: of two animations of one name the last built wins.
     registerState(state->getStateName(),
-                  loopedIf(engine::Animate::create(cache.getAnimation(sources[i].name)), state->isLoop()));
+                  loopedIf(engine::Animate::create(built.animations[built.cachedAs[i]].get()), state->isLoop()));
   }
 }
 
@@ -226,6 +227,13 @@ const AnimationFile::Built& Face::buildFrom(const AnimationFile& file) {
   if (built.frameVersion == frames.getVersion()) return built;
   built.animations.clear();
   for (const AnimationFile::Animation& source : file.getAnimations()) built.animations.emplace_back(buildAnimation(source));
+  const auto& sources = file.getAnimations();
+  std::map<std::string_view, std::size_t> lastOfName;
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    if (built.animations[i]) lastOfName[sources[i].name] = i;
+  built.cachedAs.assign(sources.size(), 0);
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    built.cachedAs[i] = built.animations[i] ? lastOfName[sources[i].name] : i;
   engine::SpriteFrame* picture = frames.getSpriteFrameByName(file.getFirstFrameName());
   for (const AnimationFile::Animation& source : file.getAnimations()) {
     for (const AnimationFile::Frame& frame : source.frames) {

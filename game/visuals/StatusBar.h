@@ -18,7 +18,10 @@ class StatusBar : public engine::Sprite {
   // Stores v and shows the left part v of the fill (a fraction outside 0..1 shows nothing or all).
   virtual void setValue(float v);
   virtual engine::Sprite* getContentFace() const { return contentFace_.get(); }
-  virtual void setContentFace(engine::Sprite* face) { contentFace_ = face; }
+  virtual void setContentFace(engine::Sprite* face) {
+    contentFace_ = face;
+    cropped_ = false;
+  }
 
   // The bar from the image frameFile with the fill contentFile centred in it, growing from its
   // left edge. The fill is shown whole until the first setValue.
@@ -31,4 +34,5 @@ class StatusBar : public engine::Sprite {
   float value_ = 0;
   engine::Ptr<engine::Sprite> contentFace_;  // also a child of the bar
   engine::Size size_;                        // the fill's full content size
+  bool cropped_ = false;                     // whether the fill shows value_ (cropped for it)
 };

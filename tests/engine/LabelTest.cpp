@@ -31,6 +31,39 @@ TEST_F(LabelTest, BitmapFontLabelPlacesGlyphsWithKerningAndWraps) {
   EXPECT_EQ(label->getGlyphQuads()[0].destination.origin.x, 13);  // 18 - advance 5
 }
 
+// A short one-line text has a layout of its own; it must place every glyph as a wrapping box
+// (the general layout) does when the line fits.
+TEST_F(LabelTest, OneLineTextIsPlacedAsInAWideWrappingBox) {
+  struct Case {
+    const char* text;
+    float height;  // dimensions' height, 0 for none
+    TextVAlignment vAlign;
+  };
+  const Case cases[] = {
+      {"AB", 0, TextVAlignment::TOP},         {"BAAB", 0, TextVAlignment::TOP},
+      {"A B?A", 0, TextVAlignment::TOP},      {"AB", 40, TextVAlignment::CENTER},
+      {"BA", 40, TextVAlignment::BOTTOM},     {"A\tB", 40, TextVAlignment::TOP},
+  };
+  for (const Case& c : cases) {
+    Label* line = Label::createWithBMFont("font.fnt", c.text, TextHAlignment::LEFT, 0, Vec2(1, 2));
+    Label* boxed = Label::createWithBMFont("font.fnt", c.text, TextHAlignment::LEFT, 0, Vec2(1, 2));
+    line->setDimensions(0, c.height);
+    line->setVerticalAlignment(c.vAlign);
+    boxed->setDimensions(1000, c.height);
+    boxed->setVerticalAlignment(c.vAlign);
+    EXPECT_EQ(line->getLines(), boxed->getLines()) << c.text;
+    EXPECT_EQ(line->getContentSize(), Size(line->measureWidth(c.text), boxed->getContentSize().height)) << c.text;
+    const auto& a = line->getGlyphQuads();
+    const auto& b = boxed->getGlyphQuads();
+    ASSERT_EQ(a.size(), b.size()) << c.text;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].codepoint, b[i].codepoint) << c.text;
+      EXPECT_EQ(a[i].destination, b[i].destination) << c.text << " glyph " << i;
+      EXPECT_EQ(a[i].source, b[i].source) << c.text;
+    }
+  }
+}
+
 TEST_F(LabelTest, SystemFontFallsBackToTheDefaultFont) {
   Label* label = Label::createWithSystemFont("Hello", "No Such Font", 20);
   EXPECT_EQ(label->getSystemFontPath(), Label::defaultFontPath());

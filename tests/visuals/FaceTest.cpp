@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "game/visuals/Face.h"
 #include "game/visuals/FaceBone.h"
+#include "game/visuals/FaceState.h"
 
 namespace {
 
@@ -99,26 +100,38 @@ TEST_F(FaceTest, FacesOfAKindShareAnimationsUntilTheFramesChange) {
   EXPECT_EQ(fourth->getSpriteFrame(), frames.getSpriteFrameByName("late.png"));
 }
 
-// Faces of one kind may be given different catalogues: each face's states follow its own.
-TEST_F(FaceTest, EachFaceMatchesTheCatalogueItIsGiven) {
+// The matches of a kind's animations to states are kept with its file: a catalogue whose entries
+// or names changed since is matched again.
+TEST_F(FaceTest, FacesOfAKindFollowTheCatalogueAsItIsNow) {
   writeAnimations("guard", {one("guard_attack"), one("guard_idle")});
   EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"attack", "idle"}));
 
-  auto* idle = new FaceState("idle", false);
-  const AnimationList idleOnly{idle};
-  Face* narrow = Face::create();
-  narrow->initFaceForKey("guard", idleOnly);
-  EXPECT_EQ(stateNames(*narrow), std::vector<std::string>{"idle"});
-  EXPECT_NE(dynamic_cast<engine::Animate*>(narrow->getState("idle")), nullptr);  // not looped here
-  idle->release();
+  // An entry renamed in place.
+  for (FaceState* state : catalogue)
+    if (state->getStateName() == "idle") state->setStateName("unused");
+  EXPECT_EQ(stateNames(*faceFor("guard")), std::vector<std::string>{"attack"});
 
-  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"attack", "idle"}));
+  // A new entry ahead of the others (the longest names come first).
+  auto* longer = new FaceState("guard_attack", false);
+  catalogue.insert(catalogue.begin(), longer);
+  EXPECT_EQ(stateNames(*faceFor("guard")), (std::vector<std::string>{"guard_attack"}));
+
+  // And back to a catalogue without it.
+  catalogue.erase(catalogue.begin());
+  longer->release();
+  EXPECT_EQ(stateNames(*faceFor("guard")), std::vector<std::string>{"attack"});
 }
 
 TEST_F(FaceTest, LaterAnimationOfTheSameStateWins) {
   writeAnimations("guard", {{"guard_run", 10, {{"x1.png", 1}}}, {"guard_run_fast", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
   Face* face = faceFor("guard");
   EXPECT_NEAR(animateOf(face->getState("run"))->getDuration(), 0.2f, 1e-6);
+
+  // Of two animations of one name, the state plays the last one that has frames.
+  writeAnimations("biker", {{"biker_idle", 10, {{"x1.png", 1}}}, {"biker_idle", 10, {{"x2.png", 1}, {"x3.png", 1}}}});
+  EXPECT_NEAR(animateOf(faceFor("biker")->getState("idle"))->getDuration(), 0.2f, 1e-6);
+  writeAnimations("cop", {{"cop_idle", 10, {{"x1.png", 1}, {"x2.png", 1}}}, {"cop_idle", 10, {{"nowhere.png", 1}}}});
+  EXPECT_NEAR(animateOf(faceFor("cop")->getState("idle"))->getDuration(), 0.2f, 1e-6);
 }
 
 TEST_F(FaceTest, AnimationWithoutFramesRegistersNothing) {
