@@ -18,6 +18,8 @@ class ReleasePool {
 
  private:
   std::vector<Ref*> objects_;
+  // The storage of the last drained batch, kept so that a frame's adds do not allocate again.
+  std::vector<Ref*> spare_;
 };
 
 }  // namespace engine
