@@ -211,14 +211,14 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
   float remaining = dt;
-  bool zeroLength = inner_->getDuration() <= 0;
   for (int restarts = 0; target_ && restarts < kMaxRestartsPerStep; ++restarts) {
     inner_->step(remaining);
     if (!target_ || !inner_->isDone()) return;
     remaining = inner_->getOverflow();
     inner_->stop();
     inner_->startWithTarget(target_);
-    if (zeroLength) return;
+    // Durations are fixed once actions are made, so asking only here changes nothing.
+    if (inner_->getDuration() <= 0) return;
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
  public:
   static RepeatForever* create(Action* action);
   RepeatForever* clone() const override;
