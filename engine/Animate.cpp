@@ -12,6 +12,7 @@ Animate* Animate::create(Animation* animation) {
   a->animation_ = animation;
   a->loopLength_ = animation->getDuration();
   float start = 0;
+  a->splitTimes_.reserve(animation->getFrames().size());
   for (const auto& frame : animation->getFrames()) {
     a->splitTimes_.push_back(start);
     start += frame->getDelayUnits() * animation->getDelayPerUnit();

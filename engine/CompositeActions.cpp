@@ -17,6 +17,7 @@ constexpr int kMaxRestartsPerStep = 1000;
 
 std::vector<Ptr<Action>> retained(const std::vector<Action*>& actions) {
   std::vector<Ptr<Action>> out;
+  out.reserve(actions.size());
   for (Action* a : actions)
     if (a) out.emplace_back(a);
   return out;
@@ -24,6 +25,7 @@ std::vector<Ptr<Action>> retained(const std::vector<Action*>& actions) {
 
 std::vector<Action*> clones(const std::vector<Ptr<Action>>& actions) {
   std::vector<Action*> out;
+  out.reserve(actions.size());
   for (const auto& a : actions) out.push_back(a->clone());
   return out;
 }
