@@ -194,6 +194,7 @@ RepeatForever* RepeatForever::create(Action* action) {
   if (!action) return nullptr;
   auto* r = new RepeatForever();
   r->inner_ = action;
+  r->timed_ = dynamic_cast<ActionInterval*>(action);
   r->autorelease();
   return r;
 }
@@ -214,8 +215,13 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
   float remaining = dt;
   for (int restarts = 0; target_ && restarts < kMaxRestartsPerStep; ++restarts) {
-    inner_->step(remaining);
-    if (!target_ || !inner_->isDone()) return;
+    if (timed_) {
+      timed_->step(remaining);
+      if (!target_ || !timed_->isDone()) return;
+    } else {
+      inner_->step(remaining);
+      if (!target_ || !inner_->isDone()) return;
+    }
     remaining = inner_->getOverflow();
     inner_->stop();
     inner_->startWithTarget(target_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Action.h"
+#include "engine/ActionInterval.h"
 #include "engine/Ptr.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class RepeatForever final : public Action {
  private:
   RepeatForever() = default;
   Ptr<Action> inner_;
+  // inner_ when it is an interval action (most often a frame animation): stepped without virtual
+  // calls.
+  ActionInterval* timed_ = nullptr;
 };
 
 }  // namespace engine
