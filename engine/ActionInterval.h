@@ -28,7 +28,7 @@ class ActionInterval : public Action {
   static constexpr float TIME_EPSILON = 1e-4f;
 
  protected:
-  explicit ActionInterval(float duration) : duration_(duration < 0 ? 0 : duration) {}
+  explicit ActionInterval(float duration) : duration_(duration < 0 ? 0 : duration) { isInterval_ = true; }
   void setDuration(float duration) { duration_ = duration < 0 ? 0 : duration; }
 
  private:
@@ -36,5 +36,7 @@ class ActionInterval : public Action {
   float elapsed_ = 0;
   bool started_ = false;
 };
+
+inline ActionInterval* Action::asInterval() { return isInterval_ ? static_cast<ActionInterval*>(this) : nullptr; }
 
 }  // namespace engine

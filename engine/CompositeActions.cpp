@@ -70,8 +70,14 @@ void Sequence::step(float dt) {
       part->startWithTarget(target_);
       started_ = true;
     }
-    part->step(remaining);
-    if (!target_ || !part->isDone()) return;  // still running, or stopped by the part itself
+    // Still running, or stopped by the part itself: return.
+    if (ActionInterval* timed = part->asInterval()) {
+      timed->step(remaining);
+      if (!target_ || !timed->isDone()) return;
+    } else {
+      part->step(remaining);
+      if (!target_ || !part->isDone()) return;
+    }
     remaining = part->getOverflow();
     part->stop();
     started_ = false;
@@ -194,7 +200,7 @@ RepeatForever* RepeatForever::create(Action* action) {
   if (!action) return nullptr;
   auto* r = new RepeatForever();
   r->inner_ = action;
-  r->timed_ = dynamic_cast<ActionInterval*>(action);
+  r->timed_ = action->asInterval();
   r->autorelease();
   return r;
 }
