@@ -7,15 +7,6 @@
 
 namespace engine {
 
-// Never destroyed: objects still waiting at exit stay reachable instead of being released while
-// other singletons are already gone.
-ReleasePool& ReleasePool::current() {
-  static ReleasePool* pool = new ReleasePool();
-  return *pool;
-}
-
-void ReleasePool::add(Ref* object) { objects_.push_back(object); }
-
 void ReleasePool::drain() {
   // A local batch: a release may add objects (drained by the next round) or drain again.
   std::vector<Ref*> batch = std::move(spare_);

@@ -9,8 +9,13 @@ class Ref;
 
 class ReleasePool {
  public:
-  static ReleasePool& current();
-  void add(Ref* object);
+  // Never destroyed: objects still waiting at exit stay reachable instead of being released while
+  // other singletons are already gone. Inline, like add(): every autorelease comes here.
+  static ReleasePool& current() {
+    static ReleasePool* pool = new ReleasePool();
+    return *pool;
+  }
+  void add(Ref* object) { objects_.push_back(object); }
   // Releases every object added so far, including ones added while draining.
   void drain();
   bool contains(const Ref* object) const;
