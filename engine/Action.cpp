@@ -19,15 +19,6 @@ void ActionInterval::startWithTarget(Node* target) {
   started_ = true;
 }
 
-void ActionInterval::step(float dt) {
-  elapsed_ += dt;
-  float t = duration_ <= 0 ? 1.0f : std::min(1.0f, std::max(0.0f, elapsed_ / duration_));
-  if (isDone()) t = 1.0f;
-  update(t);
-}
-
-bool ActionInterval::isDone() const { return started_ && elapsed_ + TIME_EPSILON >= duration_; }
-
 float ActionInterval::getOverflow() const { return std::max(0.0f, elapsed_ - duration_); }
 
 void ActionInstant::startWithTarget(Node* target) {

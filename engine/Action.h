@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class ActionInterval;
 class Node;
 
 class Action : public Ref {
@@ -42,6 +43,10 @@ class Action : public Ref {
   // it on to the next part). 0 while the action runs.
   virtual float getOverflow() const { return 0; }
 
+  // This action as an interval action, or nullptr: runners step that common case without
+  // virtual calls (defined in ActionInterval.h).
+  ActionInterval* asInterval();
+
   Node* getTarget() const { return target_; }
   int getTag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
@@ -51,7 +56,9 @@ class Action : public Ref {
   Node* target_ = nullptr;  // kept alive by the action manager while the action runs
 
  private:
+  friend class ActionInterval;
   int tag_ = INVALID_TAG;
+  bool isInterval_ = false;
 };
 
 }  // namespace engine

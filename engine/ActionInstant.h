@@ -9,7 +9,7 @@ class ActionInstant : public Action {
  public:
   void startWithTarget(Node* target) override;
   void step(float dt) override;
-  bool isDone() const override { return done_; }
+  bool isDone() const final { return done_; }
   float getDuration() const override { return 0; }
   // An instant action takes no time: all of its step's time is left over.
   float getOverflow() const override { return done_ ? lastDt_ : 0; }

@@ -55,6 +55,8 @@ void ActionManager::removeAllActions() {
       e.action->stop();
     }
   }
+  // The running update drops them in its sweep.
+  if (updating_ > 0) return;
   // Entries drop their references outside the loop: releasing a node may remove more actions.
   std::vector<Entry> old;
   old.swap(entries_);
@@ -87,19 +89,21 @@ void ActionManager::resumeTarget(Node* target) {
 
 void ActionManager::update(float dt) {
   // Actions started during this update are appended and first stepped in the next frame.
+  ++updating_;
   std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].removed || entries_[i].paused) continue;
-    Ptr<Action> action = entries_[i].action;  // the step may stop it (or its node) re-entrantly
+    // No extra reference: the entry holds the action until the sweep, even if the step stops it
+    // (or its node), and entries_ may grow but not shrink meanwhile.
+    Action* action = entries_[i].action.get();
     action->step(dt);
-    if (i >= entries_.size()) break;
     if (!entries_[i].removed && action->isDone()) {
       entries_[i].removed = true;
       anyRemoved_ = true;
       action->stop();
     }
   }
-  sweepRemoved();
+  if (--updating_ == 0) sweepRemoved();
 }
 
 void ActionManager::sweepRemoved() {
@@ -108,7 +112,7 @@ void ActionManager::sweepRemoved() {
   anyRemoved_ = false;
   auto firstRemoved = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; });
   if (firstRemoved == entries_.end()) return;
-  std::vector<Entry> finished;
+  std::vector<Entry> finished = std::move(spareFinished_);
   auto kept = firstRemoved;
   for (auto it = firstRemoved; it != entries_.end(); ++it) {
     if (it->removed)
@@ -118,6 +122,8 @@ void ActionManager::sweepRemoved() {
   }
   entries_.erase(kept, entries_.end());
   // `finished` releases nodes and actions here, after the list is consistent again.
+  finished.clear();
+  spareFinished_ = std::move(finished);
 }
 
 }  // namespace engine

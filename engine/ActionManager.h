@@ -39,8 +39,12 @@ class ActionManager {
     bool paused;
     bool removed;
   };
+  // Entries are dropped only by the sweep at the end of an update, or outside updates: while an
+  // update runs, every entry it steps keeps its action and node alive.
   std::vector<Entry> entries_;
-  bool anyRemoved_ = false;  // an entry has been marked removed since the last sweep
+  std::vector<Entry> spareFinished_;  // storage for the sweep, kept between frames
+  int updating_ = 0;                  // depth of update() calls
+  bool anyRemoved_ = false;           // an entry has been marked removed since the last sweep
 };
 
 }  // namespace engine

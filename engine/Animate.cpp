@@ -12,6 +12,7 @@ Animate* Animate::create(Animation* animation) {
   a->animation_ = animation;
   a->loopLength_ = animation->getDuration();
   float start = 0;
+  a->splitTimes_.reserve(animation->getFrames().size());
   for (const auto& frame : animation->getFrames()) {
     a->splitTimes_.push_back(start);
     start += frame->getDelayUnits() * animation->getDelayPerUnit();
@@ -24,10 +25,21 @@ Animate* Animate::clone() const { return create(animation_.get()); }
 
 void Animate::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  sprite_ = dynamic_cast<Sprite*>(target);
+  sprite_ = spriteOf(target);
   originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
   currentFrame_ = -1;
   executedLoops_ = 0;
+}
+
+Sprite* Animate::spriteOf(Node* target) {
+  if (!target) return nullptr;
+  const std::type_info* type = &typeid(*target);
+  if (target != castTarget_ || type != castType_) {
+    castTarget_ = target;
+    castType_ = type;
+    castSprite_ = dynamic_cast<Sprite*>(target);
+  }
+  return castSprite_;
 }
 
 void Animate::update(float t) {

@@ -1,6 +1,7 @@
 // Plays a frame animation on a sprite: each frame is shown for its own length.
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ActionInterval.h"
@@ -26,12 +27,18 @@ class Animate : public ActionInterval {
  private:
   using ActionInterval::ActionInterval;
   bool showsFrameAt(float intoLoop) const;
+  Sprite* spriteOf(Node* target);
   Ptr<Animation> animation_;
   std::vector<float> splitTimes_;  // start of each frame as a fraction of one loop
   // Taken when created, like the split times: the frames and their lengths as they were then.
   float loopLength_ = 0;
   Sprite* sprite_ = nullptr;  // the target, when it is a sprite (it outlives the running action)
   Ptr<SpriteFrame> originalFrame_;
+  // The last cast of a target to a sprite: it depends only on the address and the dynamic type,
+  // so restarts on the same node (every loop of a repeat) skip the cast.
+  const Node* castTarget_ = nullptr;
+  const std::type_info* castType_ = nullptr;
+  Sprite* castSprite_ = nullptr;
   int currentFrame_ = -1;
   unsigned executedLoops_ = 0;
 };

@@ -21,6 +21,7 @@ Animation* Animation::create() {
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops) {
   Animation* a = create();
+  a->frames_.reserve(frames.size());
   for (SpriteFrame* f : frames) a->addSpriteFrame(f, 1);
   a->delayPerUnit_ = delayPerUnit;
   a->loops_ = loops;
@@ -29,6 +30,7 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 
 Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned loops) {
   Animation* a = create();
+  a->frames_.reserve(frames.size());
   for (AnimationFrame* f : frames)
     if (f) a->frames_.emplace_back(f);
   a->delayPerUnit_ = delayPerUnit;

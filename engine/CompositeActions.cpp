@@ -17,6 +17,7 @@ constexpr int kMaxRestartsPerStep = 1000;
 
 std::vector<Ptr<Action>> retained(const std::vector<Action*>& actions) {
   std::vector<Ptr<Action>> out;
+  out.reserve(actions.size());
   for (Action* a : actions)
     if (a) out.emplace_back(a);
   return out;
@@ -24,6 +25,7 @@ std::vector<Ptr<Action>> retained(const std::vector<Action*>& actions) {
 
 std::vector<Action*> clones(const std::vector<Ptr<Action>>& actions) {
   std::vector<Action*> out;
+  out.reserve(actions.size());
   for (const auto& a : actions) out.push_back(a->clone());
   return out;
 }
@@ -68,8 +70,14 @@ void Sequence::step(float dt) {
       part->startWithTarget(target_);
       started_ = true;
     }
-    part->step(remaining);
-    if (!target_ || !part->isDone()) return;  // still running, or stopped by the part itself
+    // Still running, or stopped by the part itself: return.
+    if (ActionInterval* timed = part->asInterval()) {
+      timed->step(remaining);
+      if (!target_ || !timed->isDone()) return;
+    } else {
+      part->step(remaining);
+      if (!target_ || !part->isDone()) return;
+    }
     remaining = part->getOverflow();
     part->stop();
     started_ = false;
@@ -192,6 +200,7 @@ RepeatForever* RepeatForever::create(Action* action) {
   if (!action) return nullptr;
   auto* r = new RepeatForever();
   r->inner_ = action;
+  r->timed_ = action->asInterval();
   r->autorelease();
   return r;
 }
@@ -211,14 +220,19 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
   float remaining = dt;
-  bool zeroLength = inner_->getDuration() <= 0;
   for (int restarts = 0; target_ && restarts < kMaxRestartsPerStep; ++restarts) {
-    inner_->step(remaining);
-    if (!target_ || !inner_->isDone()) return;
+    if (timed_) {
+      timed_->step(remaining);
+      if (!target_ || !timed_->isDone()) return;
+    } else {
+      inner_->step(remaining);
+      if (!target_ || !inner_->isDone()) return;
+    }
     remaining = inner_->getOverflow();
     inner_->stop();
     inner_->startWithTarget(target_);
-    if (zeroLength) return;
+    // Durations are fixed once actions are made, so asking only here changes nothing.
+    if (inner_->getDuration() <= 0) return;
   }
 }
 

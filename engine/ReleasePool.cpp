@@ -1,26 +1,21 @@
 #include "engine/ReleasePool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Ref.h"
 
 namespace engine {
 
-// Never destroyed: objects still waiting at exit stay reachable instead of being released while
-// other singletons are already gone.
-ReleasePool& ReleasePool::current() {
-  static ReleasePool* pool = new ReleasePool();
-  return *pool;
-}
-
-void ReleasePool::add(Ref* object) { objects_.push_back(object); }
-
 void ReleasePool::drain() {
+  // A local batch: a release may add objects (drained by the next round) or drain again.
+  std::vector<Ref*> batch = std::move(spare_);
   while (!objects_.empty()) {
-    std::vector<Ref*> batch;
     batch.swap(objects_);
     for (Ref* object : batch) object->release();
+    batch.clear();
   }
+  spare_ = std::move(batch);
 }
 
 bool ReleasePool::contains(const Ref* object) const {

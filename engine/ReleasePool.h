@@ -9,8 +9,13 @@ class Ref;
 
 class ReleasePool {
  public:
-  static ReleasePool& current();
-  void add(Ref* object);
+  // Never destroyed: objects still waiting at exit stay reachable instead of being released while
+  // other singletons are already gone. Inline, like add(): every autorelease comes here.
+  static ReleasePool& current() {
+    static ReleasePool* pool = new ReleasePool();
+    return *pool;
+  }
+  void add(Ref* object) { objects_.push_back(object); }
   // Releases every object added so far, including ones added while draining.
   void drain();
   bool contains(const Ref* object) const;
@@ -18,6 +23,8 @@ class ReleasePool {
 
  private:
   std::vector<Ref*> objects_;
+  // The storage of the last drained batch, kept so that a frame's adds do not allocate again.
+  std::vector<Ref*> spare_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Repeat : public Action {
+class Repeat final : public Action {
  public:
   static Repeat* create(Action* action, unsigned times);
   Repeat* clone() const override;

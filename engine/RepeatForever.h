@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/Action.h"
+#include "engine/ActionInterval.h"
 #include "engine/Ptr.h"
 
 namespace engine {
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
  public:
   static RepeatForever* create(Action* action);
   RepeatForever* clone() const override;
@@ -21,6 +22,9 @@ class RepeatForever : public Action {
  private:
   RepeatForever() = default;
   Ptr<Action> inner_;
+  // inner_ when it is an interval action (most often a frame animation): stepped without virtual
+  // calls.
+  ActionInterval* timed_ = nullptr;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ std::vector<Scheduler::Entry>::iterator Scheduler::find(const std::string& key, 
 
 void Scheduler::schedule(Callback callback, const void* target, const std::string& key, int priority, bool paused) {
   unschedule(key, target);
+  paused = paused || pausedTargets_.count(target) != 0;
   Entry entry{std::move(callback), target, key, priority, paused, false, nextOrder_++};
   if (updating_) {
     pending_.push_back(std::move(entry));
@@ -29,9 +30,10 @@ void Scheduler::schedule(Callback callback, const void* target, const std::strin
 void Scheduler::unschedule(const std::string& key, const void* target) {
   auto it = find(key, target);
   if (it != entries_.end()) {
-    if (updating_)
+    if (updating_) {
       it->removed = true;
-    else
+      anyRemoved_ = true;
+    } else
       entries_.erase(it);
   }
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
@@ -40,17 +42,24 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+  bool any = false;
   for (auto& e : entries_)
-    if (e.target == target) e.removed = true;
-  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const Entry& e) { return e.target == target; }),
-                 pending_.end());
-  if (!updating_)
+    if (e.target == target) e.removed = any = true;
+  if (!pending_.empty())
+    pending_.erase(
+        std::remove_if(pending_.begin(), pending_.end(), [&](const Entry& e) { return e.target == target; }),
+        pending_.end());
+  if (!any) return;
+  if (updating_)
+    anyRemoved_ = true;
+  else
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
                    entries_.end());
 }
 
 void Scheduler::unscheduleAll() {
   for (auto& e : entries_) e.removed = true;
+  anyRemoved_ = updating_;
   pending_.clear();
   pausedTargets_.clear();
   if (!updating_) entries_.clear();
@@ -62,7 +71,13 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
          std::any_of(pending_.begin(), pending_.end(), matches);
 }
 
-void Scheduler::pauseTarget(const void* target) { pausedTargets_.insert(target); }
+void Scheduler::pauseTarget(const void* target) {
+  pausedTargets_.insert(target);
+  for (auto& e : entries_)
+    if (e.target == target) e.paused = true;
+  for (auto& e : pending_)
+    if (e.target == target) e.paused = true;
+}
 
 void Scheduler::resumeTarget(const void* target) {
   pausedTargets_.erase(target);
@@ -79,12 +94,15 @@ void Scheduler::update(float dt) {
   // Indexes, not iterators: callbacks only mark entries removed or add to pending_.
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.removed || e.paused || pausedTargets_.count(e.target)) continue;
+    if (e.removed || e.paused) continue;
     e.callback(dt);
   }
   updating_ = false;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                 entries_.end());
+  if (anyRemoved_) {
+    anyRemoved_ = false;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
+  }
   for (auto& e : pending_) {
     auto at = std::upper_bound(entries_.begin(), entries_.end(), e, runsBefore<Entry>);
     entries_.insert(at, std::move(e));

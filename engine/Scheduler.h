@@ -37,7 +37,7 @@ class Scheduler {
     const void* target;
     std::string key;
     int priority;
-    bool paused;
+    bool paused;  // its own pause, or its target's: kept in step with pausedTargets_
     bool removed;
     std::uint64_t order;
   };
@@ -47,6 +47,7 @@ class Scheduler {
   std::unordered_set<const void*> pausedTargets_;
   std::uint64_t nextOrder_ = 0;
   bool updating_ = false;
+  bool anyRemoved_ = false;  // an entry has been marked removed during this update
 };
 
 }  // namespace engine

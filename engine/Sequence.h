@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Sequence : public Action {
+class Sequence final : public Action {
  public:
   // Null entries are skipped (so a trailing nullptr is harmless).
   static Sequence* create(const std::vector<Action*>& actions);

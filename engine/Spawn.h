@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Spawn : public Action {
+class Spawn final : public Action {
  public:
   // Null entries are skipped.
   static Spawn* create(const std::vector<Action*>& actions);

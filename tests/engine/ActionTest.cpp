@@ -137,6 +137,42 @@ TEST_F(ActionTest, StopAllActionsOfOneNodeLeavesOthers) {
   EXPECT_NEAR(b->getPositionX(), 2, 1e-4);
 }
 
+// A step may drop its own node, or every action, while later entries wait their turn: nothing
+// it ends is used after release, and what it starts is first stepped in the next frame.
+TEST_F(ActionTest, StepThatEndsActionsOrNodesMidFrameIsSafe) {
+  for (bool removeAll : {false, true}) {
+    SCOPED_TRACE(removeAll ? "remove all actions" : "remove own node");
+    Node* doomed = Node::create();
+    Node* later = Node::create();
+    Node* started = Node::create();
+    scene->addChild(doomed);
+    scene->addChild(later);
+    scene->addChild(started);
+    std::size_t liveBefore = Ref::liveCount();
+    doomed->runAction(Sequence::create(CallFunc::create([&] {
+                                         if (removeAll)
+                                           Director::getInstance().getActionManager().removeAllActions();
+                                         else
+                                           doomed->removeFromParent();
+                                         started->runAction(MoveBy::create(1, Vec2(60, 0)));
+                                       }),
+                                       MoveBy::create(1, Vec2(60, 0))));
+    later->runAction(MoveBy::create(1, Vec2(60, 0)));
+    frames(1);
+    EXPECT_EQ(started->getPositionX(), 0);
+    EXPECT_EQ(later->getPositionX(), removeAll ? 0 : 1);
+    // Gone after the frame: the ended sequence with its parts and, when removed, the node; alive:
+    // the started move and either the later move or the kept node.
+    EXPECT_EQ(Ref::liveCount(), liveBefore + 1);
+    frames(1);
+    EXPECT_FLOAT_EQ(started->getPositionX(), 1);
+    EXPECT_EQ(later->getNumberOfRunningActions(), removeAll ? 0u : 1u);
+    later->removeFromParent();
+    started->removeFromParent();
+    frames(1);  // drops their ended actions, and so them
+  }
+}
+
 namespace {
 // A game-side timed action: shakes its target around where it started, then puts it back.
 class Wobble : public ActionInterval {

@@ -55,3 +55,25 @@ TEST_F(SchedulerTest, PauseResumeAndUnscheduleDuringAFrame) {
   EXPECT_EQ(first, 4);
   EXPECT_FALSE(scheduler.isScheduled("added", &a));
 }
+
+TEST_F(SchedulerTest, PausedTargetHoldsCallbacksScheduledLaterAndPauseTakesEffectWithinTheFrame) {
+  Scheduler& scheduler = Director::getInstance().getScheduler();
+  std::string ran;
+  int a, b;
+  scheduler.pauseTarget(&a);
+  scheduler.schedule([&](float) { ran += 'a'; }, &a, "a", 0);
+  scheduler.schedule(
+      [&](float) {
+        ran += 'p';
+        scheduler.pauseTarget(&b);
+      },
+      &ran, "pauser", 0);
+  scheduler.schedule([&](float) { ran += 'b'; }, &b, "b", 1);
+  frames(2);
+  EXPECT_EQ(ran, "pp");
+  scheduler.unschedule("pauser", &ran);
+  scheduler.resumeTarget(&a);
+  scheduler.resumeTarget(&b);
+  frames(1);
+  EXPECT_EQ(ran, "ppab");
+}
