@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the profile-guided release tree (build-release, see build-release.sh) if needed, runs every benchmark program and prints one
 # table: benchmark, figure, reference, ratio, target, pass/fail. Each program's own output is kept
-# in build-release/bench-logs/. Arguments go to every program (e.g. --benchmark_min_time=0.1s).
+# in build-release/bench-logs/. Arguments go to every program (e.g. --benchmark_min_time=0.1).
 # Each benchmark runs BENCH_REPETITIONS times (default 5) and its fastest run is reported.
 # Exits 1 when a program fails or a figure misses its target.
 set -euo pipefail

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release tree (build-release, benchmarks included) optimised from a profile of the
 # game's own work: an instrumented tree (build-profile) plays the whole campaign headlessly with the
-# bot once, and the release tree is compiled from what that run recorded. The training is redone only
-# when the instrumented game changed. Without GCC the release tree is built without a profile.
+# bot once and runs the overlap and level-step benchmarks briefly (turned bodies are rare in the
+# campaign, and a path the training hardly sees is compiled for size), and the release tree is
+# compiled from what those runs recorded. The training is redone only when the instrumented programs
+# changed. Without GCC the release tree is built without a profile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,12 +21,16 @@ if ! "${CXX:-c++}" -v 2>&1 | grep -q '^gcc version'; then
   exit 0
 fi
 
-cmake -S . -B "$trainer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAWLVEX_TESTS=OFF -DBRAWLVEX_BENCH=OFF \
+cmake -S . -B "$trainer" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAWLVEX_TESTS=OFF -DBRAWLVEX_BENCH=ON \
   -DBRAWLVEX_PROFILE=generate -DBRAWLVEX_PROFILE_DIR="$profile_dir" > /dev/null
 cmake --build "$trainer" -j "$jobs"
 
 retrained=0
-if [ ! -e "$stamp" ] || [ "$trainer/game/brawlvex" -nt "$stamp" ]; then
+trainees=("$trainer/game/brawlvex" "$trainer/bench/bench_overlap" "$trainer/bench/bench_level_step")
+stale=0
+[ -e "$stamp" ] || stale=1
+for program in "${trainees[@]}"; do [ "$program" -nt "$stamp" ] && stale=1; done
+if [ "$stale" = 1 ]; then
   echo "training: the bot plays the whole campaign on the instrumented game ..." >&2
   rm -rf "$profile_dir"
   mkdir -p "$profile_dir"
@@ -36,6 +42,9 @@ if [ ! -e "$stamp" ] || [ "$trainer/game/brawlvex" -nt "$stamp" ]; then
     echo "the training campaign did not finish: $summary" >&2
     exit 1
   fi
+  for program in "${trainees[@]:1}"; do
+    "$program" --benchmark_min_time=0.2 > /dev/null
+  done
   touch "$stamp"
   retrained=1
 fi
