@@ -71,20 +71,21 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
          std::any_of(pending_.begin(), pending_.end(), matches);
 }
 
+void Scheduler::markPaused(const void* target, bool paused) {
+  for (auto& e : entries_)
+    if (e.target == target) e.paused = paused;
+  for (auto& e : pending_)
+    if (e.target == target) e.paused = paused;
+}
+
 void Scheduler::pauseTarget(const void* target) {
   pausedTargets_.insert(target);
-  for (auto& e : entries_)
-    if (e.target == target) e.paused = true;
-  for (auto& e : pending_)
-    if (e.target == target) e.paused = true;
+  markPaused(target, true);
 }
 
 void Scheduler::resumeTarget(const void* target) {
   pausedTargets_.erase(target);
-  for (auto& e : entries_)
-    if (e.target == target) e.paused = false;
-  for (auto& e : pending_)
-    if (e.target == target) e.paused = false;
+  markPaused(target, false);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }

@@ -32,6 +32,8 @@ class Scheduler {
   void update(float dt);
 
  private:
+  // Every entry of `target`, running or pending, takes this pause flag.
+  void markPaused(const void* target, bool paused);
   struct Entry {
     Callback callback;
     const void* target;
