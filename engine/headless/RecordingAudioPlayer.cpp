@@ -25,12 +25,24 @@ std::string RecordingAudioPlayer::contentName(const std::string& file) {
   return file;
 }
 
+const std::string& RecordingAudioPlayer::playText(const std::string& file, bool music, bool loop) {
+  const unsigned searchPaths = FileUtils::getInstance().getSearchPathsVersion();
+  if (searchPaths != playTextsForSearchPaths_) {
+    playTexts_.clear();
+    playTextsForSearchPaths_ = searchPaths;
+  }
+  PlayTexts& texts = playTexts_[file];
+  std::string& text = (music ? texts.music : texts.effect)[loop ? 1 : 0];
+  if (text.empty()) text = (music ? "playMusic " : "playEffect ") + contentName(file) + (loop ? " loop" : "");
+  return text;
+}
+
 void RecordingAudioPlayer::preloadBackgroundMusic(const std::string& file) {
   recorder_.record("preloadMusic " + contentName(file));
 }
 
 void RecordingAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
-  recorder_.record("playMusic " + contentName(file) + (loop ? " loop" : ""));
+  recorder_.record(playText(file, true, loop));
   musicPlaying_ = true;
   musicPaused_ = false;
 }
@@ -63,7 +75,7 @@ void RecordingAudioPlayer::preloadEffect(const std::string& file) { recorder_.re
 void RecordingAudioPlayer::unloadEffect(const std::string& file) { recorder_.record("unloadEffect " + contentName(file)); }
 
 unsigned RecordingAudioPlayer::playEffect(const std::string& file, bool loop, float, float, float) {
-  recorder_.record("playEffect " + contentName(file) + (loop ? " loop" : ""));
+  recorder_.record(playText(file, false, loop));
   unsigned handle = nextHandle_++;
   if (nextHandle_ == 0) nextHandle_ = 1;
   return handle;

@@ -9,6 +9,9 @@
 // It keeps the play state so that isBackgroundMusicPlaying answers like a real player.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "engine/AudioPlayer.h"
 #include "engine/headless/CallRecorder.h"
 
@@ -43,7 +46,18 @@ class RecordingAudioPlayer : public AudioPlayer {
   static std::string contentName(const std::string& file);
 
  private:
+  // The texts of the play calls for one file, made when first needed.
+  struct PlayTexts {
+    std::string effect[2];  // [loop]
+    std::string music[2];
+  };
+  // "<verb> F" or "<verb> F loop" for `file`: the same few sounds play all the time, so each
+  // text is built once per state of the search paths.
+  const std::string& playText(const std::string& file, bool music, bool loop);
+
   CallRecorder recorder_;
+  std::unordered_map<std::string, PlayTexts> playTexts_;
+  unsigned playTextsForSearchPaths_ = 0;
   bool musicPlaying_ = false;
   bool musicPaused_ = false;
   float musicVolume_ = 1;
