@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "engine/FileUtils.h"
 
@@ -23,6 +25,12 @@ std::string RecordingAudioPlayer::contentName(const std::string& file) {
     if (file.size() > path.size() && file.compare(0, path.size(), path) == 0) return file.substr(path.size());
   }
   return file;
+}
+
+std::size_t RecordingAudioPlayer::FileEndHash::operator()(const std::string& file) const {
+  constexpr std::size_t END = 16;
+  const std::size_t from = file.size() > END ? file.size() - END : 0;
+  return std::hash<std::string_view>()(std::string_view(file).substr(from)) ^ file.size();
 }
 
 const std::string& RecordingAudioPlayer::playText(const std::string& file, bool music, bool loop) {

@@ -9,6 +9,7 @@
 // It keeps the play state so that isBackgroundMusicPlaying answers like a real player.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -55,8 +56,13 @@ class RecordingAudioPlayer : public AudioPlayer {
   // text is built once per state of the search paths.
   const std::string& playText(const std::string& file, bool music, bool loop);
 
+  // Sound files share their long directory part and differ near the end, so only the end is hashed.
+  struct FileEndHash {
+    std::size_t operator()(const std::string& file) const;
+  };
+
   CallRecorder recorder_;
-  std::unordered_map<std::string, PlayTexts> playTexts_;
+  std::unordered_map<std::string, PlayTexts, FileEndHash> playTexts_;
   unsigned playTextsForSearchPaths_ = 0;
   bool musicPlaying_ = false;
   bool musicPaused_ = false;
