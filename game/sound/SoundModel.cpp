@@ -110,6 +110,8 @@ float SoundModel::getEffectsVolume() const { return audioPlayer().getEffectsVolu
 void SoundModel::setEffectsVolume(float volume) { audioPlayer().setEffectsVolume(volume); }
 
 void SoundModel::update(float dt) {
+  // Most frames: nothing queued and no fade to undo.
+  if (commands.empty() && fadeStartVolume == -1.0f) return;
   bool fading = false;
   // Executed commands leave the queue at once; the index then already names the next one.
   for (std::size_t i = 0; i < commands.size();) {
