@@ -9,13 +9,20 @@
 
 namespace engine {
 namespace {
+// What "%.2f" prints. The player only keeps volumes in [0, 1], and a float times 100 is exact in
+// a double, so rounding that product the current way (half to even) gives the same two decimals
+// without the cost of a formatted print (fades record a volume at every frame).
 std::string volumeText(float volume) {
+  const double hundredths = double(volume) * 100.0;
+  if (hundredths >= 0 && hundredths <= 100 && !std::signbit(hundredths)) {
+    const int n = int(std::nearbyint(hundredths));
+    const char text[4] = {char('0' + n / 100), '.', char('0' + n / 10 % 10), char('0' + n % 10)};
+    return std::string(text, sizeof text);
+  }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", double(volume));
   return buffer;
 }
-
-float clampVolume(float volume) { return volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
 }  // namespace
 
 std::string RecordingAudioPlayer::contentName(const std::string& file) {
@@ -71,9 +78,7 @@ void RecordingAudioPlayer::resumeBackgroundMusic() {
   musicPaused_ = false;
 }
 
-void RecordingAudioPlayer::setBackgroundMusicVolume(float volume) {
-  volume = clampVolume(volume);
-  if (volume == musicVolume_) return;
+void RecordingAudioPlayer::recordMusicVolume(float volume) {
   musicVolume_ = volume;
   recorder_.record("musicVolume " + volumeText(volume));
 }
@@ -96,9 +101,7 @@ void RecordingAudioPlayer::pauseAllEffects() { recorder_.record("pauseAllEffects
 void RecordingAudioPlayer::resumeAllEffects() { recorder_.record("resumeAllEffects"); }
 void RecordingAudioPlayer::stopAllEffects() { recorder_.record("stopAllEffects"); }
 
-void RecordingAudioPlayer::setEffectsVolume(float volume) {
-  volume = clampVolume(volume);
-  if (volume == effectsVolume_) return;
+void RecordingAudioPlayer::recordEffectsVolume(float volume) {
   effectsVolume_ = volume;
   recorder_.record("effectsVolume " + volumeText(volume));
 }

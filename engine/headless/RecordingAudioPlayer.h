@@ -29,7 +29,11 @@ class RecordingAudioPlayer : public AudioPlayer {
   void resumeBackgroundMusic() override;
   bool isBackgroundMusicPlaying() const override { return musicPlaying_ && !musicPaused_; }
   float getBackgroundMusicVolume() const override { return musicVolume_; }
-  void setBackgroundMusicVolume(float volume) override;
+  // The game asserts both volumes every frame; only a change is recorded.
+  void setBackgroundMusicVolume(float volume) override {
+    volume = clampVolume(volume);
+    if (volume != musicVolume_) recordMusicVolume(volume);
+  }
 
   void preloadEffect(const std::string& file) override;
   void unloadEffect(const std::string& file) override;
@@ -41,12 +45,18 @@ class RecordingAudioPlayer : public AudioPlayer {
   void resumeAllEffects() override;
   void stopAllEffects() override;
   float getEffectsVolume() const override { return effectsVolume_; }
-  void setEffectsVolume(float volume) override;
+  void setEffectsVolume(float volume) override {
+    volume = clampVolume(volume);
+    if (volume != effectsVolume_) recordEffectsVolume(volume);
+  }
 
   // The content name of a file as recorded (see above).
   static std::string contentName(const std::string& file);
 
  private:
+  static float clampVolume(float volume) { return volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
+  void recordMusicVolume(float volume);
+  void recordEffectsVolume(float volume);
   // The texts of the play calls for one file, made when first needed.
   struct PlayTexts {
     std::string effect[2];  // [loop]
