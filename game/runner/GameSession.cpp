@@ -119,16 +119,17 @@ void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {
 }
 
 void GameSession::applyInput(const ScriptedInput& input) {
-  engine::Input& in = engine::Input::getInstance();
-  const engine::Vec2 at(input.x, input.y);
   switch (input.kind) {
-    case ScriptedInput::Kind::Touch:
+    case ScriptedInput::Kind::Touch: {
+      engine::Input& in = engine::Input::getInstance();
+      const engine::Vec2 at(input.x, input.y);
       if (input.phase == ScriptedInput::Phase::Began) in.touchBegan(input.id, at);
       if (input.phase == ScriptedInput::Phase::Moved) in.touchMoved(input.id, at);
       if (input.phase == ScriptedInput::Phase::Ended) in.touchEnded(input.id, at);
       break;
+    }
     case ScriptedInput::Kind::Key:
-      in.backKey();
+      engine::Input::getInstance().backKey();
       break;
     case ScriptedInput::Kind::Event:
       // Touches and keys are recorded where the dispatcher delivers them; events are recorded here.
