@@ -8,14 +8,23 @@ namespace engine {
 
 Animate* Animate::create(Animation* animation) {
   if (!animation) return nullptr;
-  auto* a = new Animate(animation->getDuration() * float(animation->getLoops()));
+  const float loopLength = animation->getDuration();
+  auto* a = new Animate(loopLength * float(animation->getLoops()));
   a->animation_ = animation;
-  a->loopLength_ = animation->getDuration();
+  a->loopLength_ = loopLength;
+  const auto& frames = animation->getFrames();
+  float* splits = a->inlineSplits_;
+  if (frames.size() > INLINE_FRAMES) {
+    a->moreSplits_.resize(frames.size());
+    splits = a->moreSplits_.data();
+  }
+  a->splitTimes_ = splits;
+  a->splitCount_ = frames.size();
   float start = 0;
-  a->splitTimes_.reserve(animation->getFrames().size());
-  for (const auto& frame : animation->getFrames()) {
-    a->splitTimes_.push_back(start);
-    start += frame->getDelayUnits() * animation->getDelayPerUnit();
+  const float delayPerUnit = animation->getDelayPerUnit();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    splits[i] = start;
+    start += frames[i]->getDelayUnits() * delayPerUnit;
   }
   a->autorelease();
   return a;
@@ -65,7 +74,7 @@ void Animate::update(float t) {
   } else if (showsFrameAt(intoLoop)) {
     return;  // most steps: the frame shown is still the one for this moment
   } else {
-    for (std::size_t i = 0; i < splitTimes_.size(); ++i)
+    for (std::size_t i = 0; i < splitCount_; ++i)
       if (intoLoop + TIME_EPSILON >= splitTimes_[i]) index = int(i);
   }
   if (index != currentFrame_) {
@@ -80,7 +89,7 @@ bool Animate::showsFrameAt(float intoLoop) const {
   if (currentFrame_ < 0) return false;
   const std::size_t current = std::size_t(currentFrame_);
   if (intoLoop + TIME_EPSILON < splitTimes_[current]) return false;
-  return current + 1 == splitTimes_.size() || intoLoop + TIME_EPSILON < splitTimes_[current + 1];
+  return current + 1 == splitCount_ || intoLoop + TIME_EPSILON < splitTimes_[current + 1];
 }
 
 void Animate::stop() {

@@ -1,6 +1,7 @@
 // Plays a frame animation on a sprite: each frame is shown for its own length.
 #pragma once
 
+#include <cstddef>
 #include <typeinfo>
 #include <vector>
 
@@ -29,7 +30,13 @@ class Animate : public ActionInterval {
   bool showsFrameAt(float intoLoop) const;
   Sprite* spriteOf(Node* target);
   Ptr<Animation> animation_;
-  std::vector<float> splitTimes_;  // start of each frame as a fraction of one loop
+  // Start of each frame as a fraction of one loop: in the object for the usual short animations
+  // (an effect's Animate is made at every hit), on the heap past that.
+  static constexpr std::size_t INLINE_FRAMES = 16;
+  float inlineSplits_[INLINE_FRAMES];
+  std::vector<float> moreSplits_;
+  const float* splitTimes_ = inlineSplits_;
+  std::size_t splitCount_ = 0;
   // Taken when created, like the split times: the frames and their lengths as they were then.
   float loopLength_ = 0;
   Sprite* sprite_ = nullptr;  // the target, when it is a sprite (it outlives the running action)

@@ -2,18 +2,27 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "engine/FileUtils.h"
 
 namespace engine {
 namespace {
+// What "%.2f" prints. The player only keeps volumes in [0, 1], and a float times 100 is exact in
+// a double, so rounding that product the current way (half to even) gives the same two decimals
+// without the cost of a formatted print (fades record a volume at every frame).
 std::string volumeText(float volume) {
+  const double hundredths = double(volume) * 100.0;
+  if (hundredths >= 0 && hundredths <= 100 && !std::signbit(hundredths)) {
+    const int n = int(std::nearbyint(hundredths));
+    const char text[4] = {char('0' + n / 100), '.', char('0' + n / 10 % 10), char('0' + n % 10)};
+    return std::string(text, sizeof text);
+  }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", double(volume));
   return buffer;
 }
-
-float clampVolume(float volume) { return volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
 }  // namespace
 
 std::string RecordingAudioPlayer::contentName(const std::string& file) {
@@ -25,12 +34,30 @@ std::string RecordingAudioPlayer::contentName(const std::string& file) {
   return file;
 }
 
+std::size_t RecordingAudioPlayer::FileEndHash::operator()(const std::string& file) const {
+  constexpr std::size_t END = 16;
+  const std::size_t from = file.size() > END ? file.size() - END : 0;
+  return std::hash<std::string_view>()(std::string_view(file).substr(from)) ^ file.size();
+}
+
+const std::string& RecordingAudioPlayer::playText(const std::string& file, bool music, bool loop) {
+  const unsigned searchPaths = FileUtils::getInstance().getSearchPathsVersion();
+  if (searchPaths != playTextsForSearchPaths_) {
+    playTexts_.clear();
+    playTextsForSearchPaths_ = searchPaths;
+  }
+  PlayTexts& texts = playTexts_[file];
+  std::string& text = (music ? texts.music : texts.effect)[loop ? 1 : 0];
+  if (text.empty()) text = (music ? "playMusic " : "playEffect ") + contentName(file) + (loop ? " loop" : "");
+  return text;
+}
+
 void RecordingAudioPlayer::preloadBackgroundMusic(const std::string& file) {
   recorder_.record("preloadMusic " + contentName(file));
 }
 
 void RecordingAudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {
-  recorder_.record("playMusic " + contentName(file) + (loop ? " loop" : ""));
+  recorder_.record(playText(file, true, loop));
   musicPlaying_ = true;
   musicPaused_ = false;
 }
@@ -51,9 +78,7 @@ void RecordingAudioPlayer::resumeBackgroundMusic() {
   musicPaused_ = false;
 }
 
-void RecordingAudioPlayer::setBackgroundMusicVolume(float volume) {
-  volume = clampVolume(volume);
-  if (volume == musicVolume_) return;
+void RecordingAudioPlayer::recordMusicVolume(float volume) {
   musicVolume_ = volume;
   recorder_.record("musicVolume " + volumeText(volume));
 }
@@ -63,7 +88,7 @@ void RecordingAudioPlayer::preloadEffect(const std::string& file) { recorder_.re
 void RecordingAudioPlayer::unloadEffect(const std::string& file) { recorder_.record("unloadEffect " + contentName(file)); }
 
 unsigned RecordingAudioPlayer::playEffect(const std::string& file, bool loop, float, float, float) {
-  recorder_.record("playEffect " + contentName(file) + (loop ? " loop" : ""));
+  recorder_.record(playText(file, false, loop));
   unsigned handle = nextHandle_++;
   if (nextHandle_ == 0) nextHandle_ = 1;
   return handle;
@@ -76,9 +101,7 @@ void RecordingAudioPlayer::pauseAllEffects() { recorder_.record("pauseAllEffects
 void RecordingAudioPlayer::resumeAllEffects() { recorder_.record("resumeAllEffects"); }
 void RecordingAudioPlayer::stopAllEffects() { recorder_.record("stopAllEffects"); }
 
-void RecordingAudioPlayer::setEffectsVolume(float volume) {
-  volume = clampVolume(volume);
-  if (volume == effectsVolume_) return;
+void RecordingAudioPlayer::recordEffectsVolume(float volume) {
   effectsVolume_ = volume;
   recorder_.record("effectsVolume " + volumeText(volume));
 }

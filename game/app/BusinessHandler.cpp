@@ -40,12 +40,12 @@ const char* const kShareInvitation = "Would you like to try Brawlvex?";
 const char* const kShareSeparator = ":break:";
 
 int argumentIntOf(GameEvent* event) {
-  auto* data = dynamic_cast<DataEvent*>(event);
+  auto* data = event->asDataEvent();
   return data ? data->getArgumentInt() : -1;
 }
 
 float argumentFloatOf(GameEvent* event) {
-  auto* data = dynamic_cast<DataEvent*>(event);
+  auto* data = event->asDataEvent();
   return data ? data->getArgumentFloat() : -1.0f;
 }
 
@@ -181,7 +181,7 @@ void BusinessHandler::onStickReleased(GameEvent*) { heroRun(0, 0); }
 void BusinessHandler::onCheckpointCleared(GameEvent*) { levelNextCheckPoint(); }
 
 void BusinessHandler::onEndZoneSize(GameEvent* event) {
-  auto* data = dynamic_cast<DataEvent*>(event);
+  auto* data = event->asDataEvent();
   if (!data) return;
   levelCreateEndzone(engine::Size(data->getArgumentPoint().x, data->getArgumentPoint().y));
 }
@@ -317,7 +317,7 @@ void BusinessHandler::soundPunch(GameEvent*) {
 }
 
 void BusinessHandler::soundHit(GameEvent* event) {
-  auto* data = dynamic_cast<DataEvent*>(event);
+  auto* data = event->asDataEvent();
   const bool heroWasHit = data && isHero(data->getArgumentReference());
   const int effect = heroWasHit || heroCurrentPunch() % 2 != 0 ? 1001 : 1002;
   SoundModel::getInstance()->playEffect(effect, false, 0);

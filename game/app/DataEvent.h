@@ -12,6 +12,7 @@ class DataEvent : public GameEvent {
   DataEvent();
   static DataEvent* create();
   ~DataEvent() override;
+  DataEvent* asDataEvent() override { return this; }
 
   virtual int getArgumentInt() const;
   virtual void setArgumentInt(int value);

@@ -4,6 +4,8 @@
 
 #include "engine/Ref.h"
 
+class DataEvent;
+
 class GameEvent : public engine::Ref {
  public:
   GameEvent();
@@ -13,6 +15,8 @@ class GameEvent : public engine::Ref {
 
   virtual int getEventCode() const;
   virtual void setEventCode(int code);
+  // This event as a DataEvent, or nullptr: handlers ask at every event, a cast costs more.
+  virtual DataEvent* asDataEvent() { return nullptr; }
 
  private:
   int eventCode = 0;

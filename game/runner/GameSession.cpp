@@ -1,6 +1,7 @@
 #include "game/runner/GameSession.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 #include "engine/AudioPlayer.h"
 #include "engine/Backend.h"
@@ -85,8 +86,30 @@ void GameSession::attach() {
   if (recorder_) recorder_->attach(*tap_);
 }
 
+namespace {
+
+// The running scene as an AbstractScene. The bot fires several events a second into the same
+// scene; the cast depends only on the address and the dynamic type, so it is made again only
+// when either changes.
+AbstractScene* runningAbstractScene() {
+  static const engine::Scene* castScene = nullptr;
+  static const std::type_info* castType = nullptr;
+  static AbstractScene* cast = nullptr;
+  engine::Scene* running = engine::Director::getInstance().getRunningScene();
+  if (!running) return nullptr;
+  const std::type_info* type = &typeid(*running);
+  if (running != castScene || type != castType) {
+    castScene = running;
+    castType = type;
+    cast = dynamic_cast<AbstractScene*>(running);
+  }
+  return cast;
+}
+
+}  // namespace
+
 void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {
-  auto* scene = dynamic_cast<AbstractScene*>(engine::Director::getInstance().getRunningScene());
+  AbstractScene* scene = runningAbstractScene();
   if (!scene) return;
   DataEvent* event = DataEvent::create();
   event->setEventCode(code);
@@ -96,16 +119,17 @@ void GameSession::fireEvent(int code, float argumentFloat, int argumentInt) {
 }
 
 void GameSession::applyInput(const ScriptedInput& input) {
-  engine::Input& in = engine::Input::getInstance();
-  const engine::Vec2 at(input.x, input.y);
   switch (input.kind) {
-    case ScriptedInput::Kind::Touch:
+    case ScriptedInput::Kind::Touch: {
+      engine::Input& in = engine::Input::getInstance();
+      const engine::Vec2 at(input.x, input.y);
       if (input.phase == ScriptedInput::Phase::Began) in.touchBegan(input.id, at);
       if (input.phase == ScriptedInput::Phase::Moved) in.touchMoved(input.id, at);
       if (input.phase == ScriptedInput::Phase::Ended) in.touchEnded(input.id, at);
       break;
+    }
     case ScriptedInput::Kind::Key:
-      in.backKey();
+      engine::Input::getInstance().backKey();
       break;
     case ScriptedInput::Kind::Event:
       // Touches and keys are recorded where the dispatcher delivers them; events are recorded here.

@@ -43,7 +43,7 @@ constexpr float FAST_BLINK_STEP = 0.05f;
 const Vec2 EXPLOSION_OFFSETS[] = {Vec2(-5, 5), Vec2(5, -5), Vec2(0, 5), Vec2(0, -5), Vec2(5, 5), Vec2(-5, -5)};
 constexpr int EXPLOSION_ROUNDS = 2;
 
-DataEvent* asData(GameEvent* event) { return dynamic_cast<DataEvent*>(event); }
+DataEvent* asData(GameEvent* event) { return event->asDataEvent(); }
 
 void alias(engine::Sprite* sprite) {
   if (sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();

@@ -19,18 +19,19 @@ class SoundCommand : public engine::Ref {
   static SoundCommand* create();
   ~SoundCommand() override;
 
-  virtual int getSoundId() const;
-  virtual void setSoundId(int id);
-  virtual bool isLoop() const;
-  virtual void setLoop(bool loop);
-  virtual float getFadeTime() const;
-  virtual void setFadeTime(float seconds);
-  virtual int getSoundType() const;
-  virtual void setSoundType(int type);
-  virtual int getCmdType() const;
-  virtual void setCmdType(int type);
-  virtual float getTimeout() const;
-  virtual void setTimeout(float seconds);
+  // Read and set at every step of the queue for every waiting command: inline, not virtual.
+  int getSoundId() const { return soundId; }
+  void setSoundId(int id) { soundId = id; }
+  bool isLoop() const { return loop; }
+  void setLoop(bool value) { loop = value; }
+  float getFadeTime() const { return fadeTime; }
+  void setFadeTime(float seconds) { fadeTime = seconds; }
+  int getSoundType() const { return soundType; }
+  void setSoundType(int type) { soundType = type; }
+  int getCmdType() const { return cmdType; }
+  void setCmdType(int type) { cmdType = type; }
+  float getTimeout() const { return timeout; }
+  void setTimeout(float seconds) { timeout = seconds; }
   virtual bool init();
 
  private:

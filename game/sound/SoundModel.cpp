@@ -53,8 +53,6 @@ std::string SoundModel::getSoundFilePath(int id) {
   return path;
 }
 
-engine::AudioPlayer& SoundModel::audioPlayer() { return engine::AudioPlayer::getInstance(); }
-
 const std::string& SoundModel::fullPath(int id) {
   engine::FileUtils& files = engine::FileUtils::getInstance();
   if (resolvedForSearchPaths != files.getSearchPathsVersion()) {
@@ -104,12 +102,13 @@ void SoundModel::resumeEffect(int id, float t) { addCmd(id, SOUND_TYPE_EFFECT, S
 void SoundModel::resumeAllEffects(float t) { addCmd(-1, SOUND_TYPE_ALL_EFFECTS, SOUND_CMD_RESUME, false, t); }
 void SoundModel::resumeAllSounds(float t) { addCmd(-1, SOUND_TYPE_ALL, SOUND_CMD_RESUME, false, t); }
 
-float SoundModel::getBackgroundMusicVolume() const { return audioPlayer().getBackgroundMusicVolume(); }
-void SoundModel::setBackgroundMusicVolume(float volume) { audioPlayer().setBackgroundMusicVolume(volume); }
-float SoundModel::getEffectsVolume() const { return audioPlayer().getEffectsVolume(); }
-void SoundModel::setEffectsVolume(float volume) { audioPlayer().setEffectsVolume(volume); }
-
 void SoundModel::update(float dt) {
+  // Most frames: nothing queued and no fade to undo.
+  if (commands.empty() && fadeStartVolume == -1.0f) return;
+  stepQueue(dt);
+}
+
+void SoundModel::stepQueue(float dt) {
   bool fading = false;
   // Executed commands leave the queue at once; the index then already names the next one.
   for (std::size_t i = 0; i < commands.size();) {

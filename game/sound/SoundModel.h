@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioPlayer.h"
 #include "engine/Ptr.h"
 #include "engine/Ref.h"
 #include "game/sound/SoundCommand.h"
 #include "game/sound/UGMap.h"
 
-namespace engine {
-class AudioPlayer;
-}
 
 class SoundModel : public engine::Ref {
  public:
@@ -47,10 +45,11 @@ class SoundModel : public engine::Ref {
   void addCmd(int soundId, int soundType, int cmdType, bool loop, float timeout, float fadeTime);
   void addCmd(int soundId, int soundType, int cmdType, bool loop, float timeout);
 
-  float getBackgroundMusicVolume() const;
-  void setBackgroundMusicVolume(float volume);
-  float getEffectsVolume() const;
-  void setEffectsVolume(float volume);
+  // The game model re-asserts both volumes every frame, so these are inline.
+  float getBackgroundMusicVolume() const { return audioPlayer().getBackgroundMusicVolume(); }
+  void setBackgroundMusicVolume(float volume) { audioPlayer().setBackgroundMusicVolume(volume); }
+  float getEffectsVolume() const { return audioPlayer().getEffectsVolume(); }
+  void setEffectsVolume(float volume) { audioPlayer().setEffectsVolume(volume); }
 
   // For tests and the trace: the state the step works on.
   int getCurrentMusicId() const { return currentMusicId; }
@@ -60,11 +59,13 @@ class SoundModel : public engine::Ref {
  private:
   SoundModel();
   // The player installed now (the backend may install one after the model exists).
-  static engine::AudioPlayer& audioPlayer();
+  static engine::AudioPlayer& audioPlayer() { return engine::AudioPlayer::getInstance(); }
   // The content path of a sound, resolved once for the search paths in force (each effect that
   // plays asks again).
   const std::string& fullPath(int id);
 
+  // The step's work when something is queued or a fade is to be undone.
+  void stepQueue(float dt);
   void execute(SoundCommand* command);
   void playMusic(SoundCommand* command);
   void playOneEffect(SoundCommand* command);
