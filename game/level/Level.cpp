@@ -38,7 +38,10 @@ int Level::getStar() const { return star; }
 Man* Level::getMan() const { return man.get(); }
 std::vector<float>* Level::getStops() { return &stops; }
 RefVector<SpawnPoint>* Level::getSpawnPoints() { return &spawnPoints; }
-RefVector<Zombie>* Level::getZombies() { return &zombies; }
+RefVector<Zombie>* Level::getZombies() {
+  awakeStale = true;
+  return &zombies;
+}
 RefVector<TheShot>* Level::getShots() { return &shots; }
 RectBody* Level::getEndZoneBody() const { return endZoneBody.get(); }
 void Level::setEndZoneBody(RectBody* body) { endZoneBody = body; }
@@ -129,8 +132,16 @@ void Level::nextCheckPoint() {
 void Level::wake(Zombie& zombie) {
   if (!zombie.isDormant()) return;
   zombie.setDormant(false);
+  awakeStale = true;
   zombie.placeFaces();
   zombie.resumeHeldFaces();
+}
+
+void Level::listAwakeZombies() {
+  awakeZombies.clear();
+  for (Zombie* zombie : zombies)
+    if (!zombie->isDormant()) awakeZombies.push_back(zombie);
+  awakeStale = false;
 }
 
 void Level::callEnemiesAtCheckPoint() {
@@ -174,7 +185,8 @@ void Level::checkReachCheckPoint() {
 
 void Level::checkCheckPointCleared() {
   if (!reachCheckPoint || currentCheckPoint >= static_cast<int>(stops.size()) - 1) return;
-  for (const auto& zombie : zombies)
+  // Only a call wakes an enemy, and a called one never sleeps again.
+  for (const Zombie* zombie : getAwakeZombies())
     if (zombie->isCalled()) return;
   // The handler of the event opens the next checkpoint before it returns.
   firePlain(EVENT_CHECKPOINT_CLEARED);

@@ -40,7 +40,16 @@ class Level : public engine::Ref {
   virtual Man* getMan() const;
   virtual std::vector<float>* getStops();
   virtual RefVector<SpawnPoint>* getSpawnPoints();
+  // Handing the list out for change makes the level list its awake enemies afresh.
   virtual RefVector<Zombie>* getZombies();
+  const RefVector<Zombie>& zombieList() const { return zombies; }
+  // The enemies not asleep (Zombie::isDormant), in the order of `zombies`: the only ones a frame
+  // moves or draws, and every called one is among them. Listed again only after a change to
+  // `zombies` or to an enemy's sleep; valid until the next such change.
+  const std::vector<Zombie*>& getAwakeZombies() {
+    if (awakeStale) listAwakeZombies();
+    return awakeZombies;
+  }
   virtual RefVector<TheShot>* getShots();
   virtual RectBody* getEndZoneBody() const;
   virtual void setEndZoneBody(RectBody* body);
@@ -98,6 +107,7 @@ class Level : public engine::Ref {
  private:
   // Ends a waiting enemy's sleep (Zombie::isDormant): faces placed, animations running.
   void wake(Zombie& zombie);
+  void listAwakeZombies();
   // Camera and checkpoint rules of the frame step.
   void placeCamera();
   void followCamera(float oldX, float newX, float dt);
@@ -130,7 +140,9 @@ class Level : public engine::Ref {
   std::vector<float> stops;
   RefVector<SpawnPoint> spawnPoints;
   RefVector<Zombie> zombies;
-  RefVector<Zombie> enemyScan;  // runEnemies' copy of `zombies`, empty between frames
+  RefVector<Zombie> enemyScan;  // runEnemies' copy of the awake enemies, empty between frames
+  std::vector<Zombie*> awakeZombies;  // not owning: every one is also in `zombies`
+  bool awakeStale = true;
   RefVector<TheShot> shotScan;  // moveShots' copy of `shots`, likewise
   RefVector<TheShot> shots;
   engine::Ptr<RectBody> endZoneBody;

@@ -66,19 +66,24 @@ void Level::drainFrenzy(float dt) {
   man->setAP(ap);
 }
 
-// Every enemy listed when the scan starts runs once, even if an earlier one drove off the list.
+// Every awake enemy listed when the scan starts runs once, even if an earlier one drove off the
+// list. A sleeper's step would change nothing (see updateZombie), and nothing in the scan wakes
+// one (its checkpoint's call comes after) or deletes one (only a called enemy's own step does):
+// the scan leaves the sleepers out.
 void Level::runEnemies(float dt) {
   // The scan's own list keeps a leaving enemy alive until the scan is over; it is kept between
   // frames so that the scan allocates nothing.
   RefVector<Zombie>& scan = enemyScan;
-  scan.assign(zombies);
+  for (Zombie* zombie : getAwakeZombies()) scan.pushBack(zombie);
   RefVector<Zombie> deleted;
   for (Zombie* zombie : scan) {
-    // A sleeper's step would change nothing (see updateZombie).
-    if (!zombie->isDormant()) updateZombie(zombie, dt, false);
+    updateZombie(zombie, dt, false);
     if (zombie->isDeleted()) deleted.pushBack(zombie);
   }
-  for (Zombie* zombie : deleted) zombies.eraseObject(zombie);
+  if (!deleted.empty()) {
+    for (Zombie* zombie : deleted) zombies.eraseObject(zombie);
+    awakeStale = true;
+  }
   scan.releaseKeepingStorage();
 }
 

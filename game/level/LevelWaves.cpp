@@ -20,6 +20,7 @@ void Level::callEnemies() {
       // The scene adds the faces with the body's visibility; calling the checkpoint shows them.
       zombie->getBody()->setVisible(false);
       zombies.pushBack(zombie.get());
+      awakeStale = true;
     }
   }
 }

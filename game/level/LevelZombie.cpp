@@ -89,6 +89,7 @@ void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
     if (z.isAtRest()) {
       z.holdFaces();
       z.setDormant(true);
+      awakeStale = true;
     }
     return;
   }
@@ -209,6 +210,7 @@ void Level::updateZombie(Zombie* zombie, float dt, bool isCreep) {
           // Off the left side: out of the level. The caller's scan keeps it alive this frame.
           fireObjectEvent(EVENT_ENEMY_REMOVED, &z);
           zombies.eraseObject(&z);
+          awakeStale = true;
         } else {
           range.setPosition(body.getPosition() - Vec2(range.getWidth() / 2, 0));
           if (Utils::b2Interact(&range, &heroBody)) registerDamage(&range, &z, 2);

@@ -165,9 +165,8 @@ inline void AutoPlayer::see(Enemy& e, const Zombie& z, bool called) {
 void AutoPlayer::look(Level& level) {
   vehicles_ = swingers_ = 0;
   called_.clear();
-  // Most of a level's enemies wait uncalled: the scan past them is unrolled.
-#pragma GCC unroll 4
-  for (const Zombie* z : *level.getZombies())
+  // A called enemy is awake: the sleepers need no look.
+  for (const Zombie* z : level.getAwakeZombies())
     if (z->isCalled()) see(called_.emplace_back(), *z, true);
   creeps_.clear();
   for (const Zombie* z : *level.getBossCreep()) see(creeps_.emplace_back(), *z, z->isCalled());

@@ -88,7 +88,7 @@ nlohmann::ordered_json FrameTrace::record(long frame, const Calls& calls) {
   j["checkpoint"] = level ? level->getCurrentCheckPoint() : 0;
   j["score"] = level ? level->getScore() : 0;
   j["gameTime"] = level ? level->getGameTime() : 0.0f;
-  j["enemies"] = level ? enemies(*level->getZombies()) : Json::array();
+  j["enemies"] = level ? enemies(level->zombieList()) : Json::array();
   j["boss"] = level && level->getBoss() ? enemy(*level->getBoss()) : Json();
   j["creeps"] = level ? enemies(*level->getBossCreep()) : Json::array();
   j["shots"] = level ? shots(*level->getShots()) : Json::array();

@@ -369,8 +369,7 @@ void GameScene::sortFacesByDepth() {
   Level* level = GameModel::getInstance()->getCurrentLevel();
   const float height = displaySize().height;
   // A sleeping enemy is hidden and stands still; it is sorted again from the frame it wakes.
-  for (const Zombie* enemy : *level->getZombies())
-    if (!enemy->isDormant()) sortByDepth(enemy, height);
+  for (const Zombie* enemy : level->getAwakeZombies()) sortByDepth(enemy, height);
   if (const Man* hero = level->getMan()) sortByDepth(hero, height);
   if (const Zombie* boss = level->getBoss()) sortByDepth(boss, height);
   for (const Zombie* creep : *level->getBossCreep()) sortByDepth(creep, height);

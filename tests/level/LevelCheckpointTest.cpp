@@ -198,6 +198,45 @@ TEST_F(CheckpointTest, WaitingEnemiesSleepAndWakeWhereTheyStand) {
   face.onExit();
 }
 
+// The awake list the frame runs, draws and looks at is always the list of non-sleepers in list
+// order, through sleep, a call waking enemies ahead of an awake one, and changes made from outside.
+TEST_F(CheckpointTest, AwakeEnemiesFollowTheListThroughSleepCallsAndRemovals) {
+  Level& l = loadWithHeroAt(1, Vec2(500, 114));
+  actLikeTheHandler();
+  const RefVector<Zombie>& all = l.zombieList();  // reading it leaves the awake list as it is
+  auto expectAwake = [&](const std::vector<Zombie*>& expected) {
+    std::vector<Zombie*> sleepless;
+    for (Zombie* z : all)
+      if (!z->isDormant()) sleepless.push_back(z);
+    EXPECT_EQ(sleepless, expected);
+    EXPECT_EQ(l.getAwakeZombies(), expected);
+  };
+  ASSERT_EQ(all.size(), 5u);  // two for checkpoint 0, then three for checkpoint 1
+  Zombie* first[] = {all.at(0), all.at(1)};
+  Zombie* second[] = {all.at(2), all.at(3), all.at(4)};
+  expectAwake({first[0], first[1], second[0], second[1], second[2]});
+  frames(1);
+  expectAwake({});
+
+  Zombie& late = addEnemy("guard", Vec2(700, 100));
+  expectAwake({&late});
+  hero().setPosition(Vec2(560, 114));
+  frames(1);
+  expectAwake({first[0], first[1], &late});
+  l.getZombies()->eraseObject(first[0]);
+  expectAwake({first[1], &late});
+
+  // The called ones are deleted; the checkpoint clears in the same frame and the next one's
+  // enemies wake when it is reached.
+  killCalled();
+  frames(1);
+  EXPECT_EQ(l.getCurrentCheckPoint(), 1);
+  expectAwake({});
+  hero().setPosition(Vec2(1360, 114));
+  frames(1);
+  expectAwake({second[0], second[1], second[2]});
+}
+
 TEST_F(CheckpointTest, NextCheckPointFromTheLeftHalfStartsNoScroll) {
   Level& l = loadWithHeroAt(1, Vec2(200, 114));
   l.nextCheckPoint();
