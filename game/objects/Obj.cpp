@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/model/Utils.h"
+#include "game/objects/RectBody.h"
 #include "game/visuals/FaceBone.h"
 
 Obj::Obj() : objId_(static_cast<int>(Utils::random() * 1000000000.0f)) {}
@@ -67,22 +68,11 @@ void Obj::placeFace(Face& face, const Placement& body) {
   face.setFlippedX(body.flipX);
 }
 
-namespace {
-
-// Read through the body's own type where it is known (a final class: no virtual calls).
-template <class B>
-Obj::Placement placementOf(const B& body) {
-  return {body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
-          body.isVisible(),      body.getPosition(),  body.isFlipX()};
-}
-
-}  // namespace
-
 void Obj::placeFaces() {
   if (!body_) return;
   const Body& body = *body_;
-  const Placement placement =
-      body.isBoxShaped() ? placementOf(static_cast<const RectBody&>(body)) : placementOf(body);
+  const Placement placement{body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
+                            body.isVisible(),      body.getPosition(),  body.isFlipX()};
   for (Face* face : faces_) placeFace(*face, placement);
 }
 
@@ -91,8 +81,8 @@ void Obj::update(float dt) {
   placeFaces();
   body_->update(dt);
 
-  // Ranges stand on the owner's bottom edge (a box flagged as one; otherwise on its position).
-  const bool box = body_->isBoxShaped() && static_cast<const RectBody&>(*body_).isRect();
+  // Ranges stand on the owner's bottom edge.
+  const bool box = body_->isRect() && body_->hasFlaggedShape();
   const float height = box ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;
   // The first range is put back on it before each range's step.
   for (Obj* range : ranges_) {

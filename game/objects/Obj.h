@@ -11,7 +11,6 @@
 #include "engine/Ptr.h"
 #include "engine/Ref.h"
 #include "game/objects/Body.h"
-#include "game/objects/RectBody.h"
 #include "game/objects/RefVector.h"
 #include "game/visuals/Face.h"
 
@@ -52,10 +51,7 @@ class Obj : public engine::Ref {
   }
 
   // The body's position ((0, 0) for an object without a body).
-  engine::Vec2 getPosition() const {
-    if (!body_) return engine::Vec2();
-    return body_->isBoxShaped() ? static_cast<const RectBody&>(*body_).getPosition() : body_->getPosition();
-  }
+  engine::Vec2 getPosition() const { return body_ ? body_->getPosition() : engine::Vec2(); }
   void setPosition(engine::Vec2 p);
 
   // One frame: faces placed from the body, the body's step, then the ranges follow and step.

@@ -31,7 +31,8 @@ class Face : public engine::Sprite {
 
   virtual bool isAllowUpdate() const { return allowUpdate_; }
   virtual void setAllowUpdate(bool value) { allowUpdate_ = value; }
-  virtual const std::string& getName() const { return name_; }
+  // getName and getOOVector are asked for every face each frame; no face kind changes them.
+  virtual const std::string& getName() const final { return name_; }
   virtual void setName(const std::string& value) {
     name_ = value;
     const bool isChar = value == "char";
@@ -48,7 +49,7 @@ class Face : public engine::Sprite {
   static std::uint64_t roleChanges() { return roleChanges_; }
   // A face moved by its skeleton rather than by frame animations.
   bool isBone() const { return bone_; }
-  virtual engine::Vec2 getOOVector() const { return ooVector_; }
+  virtual engine::Vec2 getOOVector() const final { return ooVector_; }
   virtual void setOOVector(engine::Vec2 value) { ooVector_ = value; }
   virtual const StateMap& getStates() const { return states_; }
 
