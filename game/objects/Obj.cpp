@@ -80,7 +80,12 @@ void Obj::update(float dt) {
   if (!body_) return;
   placeFaces();
   body_->update(dt);
+  // Most objects have no range: their step needs no more registers than this.
+  if (!ranges_.empty()) updateRanges(dt);
+}
 
+
+void Obj::updateRanges(float dt) {
   // Ranges stand on the owner's bottom edge.
   const bool box = body_->isRect() && body_->hasFlaggedShape();
   const float height = box ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;

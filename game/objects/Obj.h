@@ -72,6 +72,7 @@ class Obj : public engine::Ref {
   static void placeFace(Face& face, const Placement& body);
   static void switchState(Face& face, std::string_view stateName);
   void findRoleFaces() const;
+  void updateRanges(float dt);
 
   int objId_;
   engine::Ptr<Body> body_;
