@@ -91,7 +91,12 @@ const std::string& Face::findStateName() const {
     }
   }
   nameFor_ = state_.get();
-  return nameOfState_ ? *nameOfState_ : noName_;
+  return nameOfState_ ? *nameOfState_ : noName();
+}
+
+const std::string& Face::noName() {
+  static const std::string none;
+  return none;
 }
 
 void Face::setState(engine::Action* action) {

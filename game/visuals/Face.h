@@ -59,8 +59,8 @@ class Face : public engine::Sprite {
   engine::Action* getState() const { return state_.get(); }
   // The first name (in name order) the running state is registered under; "" when it is none.
   const std::string& getStateName() const {
-    if (!state_) return noName_;
-    if (nameFor_ == state_.get()) return nameOfState_ ? *nameOfState_ : noName_;
+    if (!state_) return noName();
+    if (nameFor_ == state_.get()) return nameOfState_ ? *nameOfState_ : noName();
     return findStateName();
   }
   // Whether asking for the state of that name would switch nothing: it is the one running (not
@@ -121,9 +121,9 @@ class Face : public engine::Sprite {
  private:
   static const AnimationFile::Built& buildFrom(const AnimationFile& file);
   const std::string& findStateName() const;
+  static const std::string& noName();
 
   inline static std::uint64_t roleChanges_ = 1;
-  inline static const std::string noName_;
   bool bone_ = false;
   bool allowUpdate_ = true;
   bool isChar_ = false;
