@@ -19,8 +19,3 @@ void Body::initialize() {
   box2DBody_ = nullptr;
   freeze_ = false;
 }
-
-void Body::update(float dt) {
-  if (!freeze_) position_ = getNextPosition(dt);
-  rotation_ = getNextRotation(dt);
-}

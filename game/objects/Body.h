@@ -15,39 +15,41 @@ class Body : public engine::Ref {
   Body() { initialize(); }
   ~Body() override = default;
 
-  virtual bool isRect() const { return rect_; }
-  virtual void setRect(bool value) { rect_ = value; }
-  virtual engine::Vec2 getPosition() const { return position_; }
-  virtual void setPosition(engine::Vec2 value) { position_ = value; }
-  virtual engine::Vec2 getVelocity() const { return velocity_; }
-  virtual void setVelocity(engine::Vec2 value) { velocity_ = value; }
-  virtual float getRotationVelocity() const { return rotationVelocity_; }
-  virtual void setRotationVelocity(float value) { rotationVelocity_ = value; }
-  virtual bool isPhysical() const { return physical_; }
-  virtual void setPhysical(bool value) { physical_ = value; }
-  virtual bool isVisible() const { return visible_; }
-  virtual void setVisible(bool value) { visible_ = value; }
-  virtual int getPriority() const { return priority_; }
-  virtual void setPriority(int value) { priority_ = value; }
-  virtual float getRotation() const { return rotation_; }
-  virtual void setRotation(float value) { rotation_ = value; }
-  virtual float getScaleX() const { return scaleX_; }
-  virtual float getScaleY() const { return scaleY_; }
-  virtual engine::Vec2 getAnchorPoint() const { return anchorPoint_; }
-  virtual void setAnchorPoint(engine::Vec2 value) { anchorPoint_ = value; }
-  virtual float getRotationSkewY() const { return rotationSkewY_; }
-  virtual void setRotationSkewY(float value) { rotationSkewY_ = value; }
-  virtual float getRotationSkewX() const { return rotationSkewX_; }
-  virtual void setRotationSkewX(float value) { rotationSkewX_ = value; }
-  virtual bool isFlipX() const { return flipX_; }
-  virtual void setFlipX(bool value) { flipX_ = value; }
-  virtual bool isFlipY() const { return flipY_; }
-  virtual void setFlipY(bool value) { flipY_ = value; }
+  // Plain field reads and writes that no shape changes: final, so calls through a Body are direct.
+
+  virtual bool isRect() const final { return rect_; }
+  virtual void setRect(bool value) final { rect_ = value; }
+  virtual engine::Vec2 getPosition() const final { return position_; }
+  virtual void setPosition(engine::Vec2 value) final { position_ = value; }
+  virtual engine::Vec2 getVelocity() const final { return velocity_; }
+  virtual void setVelocity(engine::Vec2 value) final { velocity_ = value; }
+  virtual float getRotationVelocity() const final { return rotationVelocity_; }
+  virtual void setRotationVelocity(float value) final { rotationVelocity_ = value; }
+  virtual bool isPhysical() const final { return physical_; }
+  virtual void setPhysical(bool value) final { physical_ = value; }
+  virtual bool isVisible() const final { return visible_; }
+  virtual void setVisible(bool value) final { visible_ = value; }
+  virtual int getPriority() const final { return priority_; }
+  virtual void setPriority(int value) final { priority_ = value; }
+  virtual float getRotation() const final { return rotation_; }
+  virtual void setRotation(float value) final { rotation_ = value; }
+  virtual float getScaleX() const final { return scaleX_; }
+  virtual float getScaleY() const final { return scaleY_; }
+  virtual engine::Vec2 getAnchorPoint() const final { return anchorPoint_; }
+  virtual void setAnchorPoint(engine::Vec2 value) final { anchorPoint_ = value; }
+  virtual float getRotationSkewY() const final { return rotationSkewY_; }
+  virtual void setRotationSkewY(float value) final { rotationSkewY_ = value; }
+  virtual float getRotationSkewX() const final { return rotationSkewX_; }
+  virtual void setRotationSkewX(float value) final { rotationSkewX_ = value; }
+  virtual bool isFlipX() const final { return flipX_; }
+  virtual void setFlipX(bool value) final { flipX_ = value; }
+  virtual bool isFlipY() const final { return flipY_; }
+  virtual void setFlipY(bool value) final { flipY_ = value; }
   // Not owned; no object of the game attaches one.
-  virtual b2Body* getBox2DBody() const { return box2DBody_; }
-  virtual void setBox2DBody(b2Body* value) { box2DBody_ = value; }
-  virtual bool isFreeze() const { return freeze_; }
-  virtual void setFreeze(bool value) { freeze_ = value; }
+  virtual b2Body* getBox2DBody() const final { return box2DBody_; }
+  virtual void setBox2DBody(b2Body* value) final { box2DBody_ = value; }
+  virtual bool isFreeze() const final { return freeze_; }
+  virtual void setFreeze(bool value) final { freeze_ = value; }
 
   // Restores every field above to its default.
   void initialize();
@@ -59,7 +61,10 @@ class Body : public engine::Ref {
   engine::Vec2 getNextPosition(float dt) const { return position_ + velocity_ * dt; }
   float getNextRotation(float dt) const { return rotation_ + dt * rotationVelocity_; }
   // One frame of motion: a frozen body stays put but still turns.
-  void update(float dt);
+  void update(float dt) {
+    if (!freeze_) position_ = getNextPosition(dt);
+    rotation_ = getNextRotation(dt);
+  }
 
   // Shapes answer through their own overrides; a bare body contains nothing.
   bool contains(engine::Vec2) const { return false; }

@@ -32,13 +32,3 @@ void CharacterParts::appendFall(RefVector<ThePoint>& points, float x, bool facin
   const float away = facingLeft ? 1.0f : -1.0f;
   for (const FallStep& step : kFall) points.pushBack(ThePoint::create(x + away * step.back, step.lift));
 }
-
-void CharacterParts::scaleShadow(const Obj& object, float lift, float jumpHeight) {
-  Face* shadow = object.getShadowFace();
-  Body* body = object.getBody();
-  if (!shadow || !body) return;
-  // Without a jump height to measure the lift against, the shadow stays at its ground size
-  // (the ratio would not be a number).
-  const float lifted = jumpHeight > 0 ? lift / jumpHeight : 0.0f;
-  shadow->setScale(body->getScale() * ((1 - lifted) * 0.7f + 0.3f));
-}

@@ -7,8 +7,7 @@
 #include "game/objects/Obj.h"
 #include "game/objects/RefVector.h"
 #include "game/objects/ThePoint.h"
-
-class Face;
+#include "game/visuals/Face.h"
 
 class CharacterParts {
  public:
@@ -21,5 +20,14 @@ class CharacterParts {
   // The fall points away from the side faced: (x -/+ 20, 20), (30, -10), (35, 0), (37, -10).
   static void appendFall(RefVector<ThePoint>& points, float x, bool facingLeft);
   // Scales the "shadow" face by body scale x ((1 - lift / jumpHeight) x 0.7 + 0.3).
-  static void scaleShadow(const Obj& object, float lift, float jumpHeight);
+  // Inline: every character asks each frame.
+  static void scaleShadow(const Obj& object, float lift, float jumpHeight) {
+    Face* shadow = object.getShadowFace();
+    Body* body = object.getBody();
+    if (!shadow || !body) return;
+    // Without a jump height to measure the lift against, the shadow stays at its ground size
+    // (the ratio would not be a number).
+    const float lifted = jumpHeight > 0 ? lift / jumpHeight : 0.0f;
+    shadow->setScale(body->getScale() * ((1 - lifted) * 0.7f + 0.3f));
+  }
 };

@@ -108,5 +108,3 @@ void Man::ko() {
 }
 
 bool Man::isDead() const { return knockOut_ && HP_ <= 0; }
-
-void Man::updateShadow() { CharacterParts::scaleShadow(*this, currentJumpHeight_, jumpHeight_); }

@@ -7,6 +7,7 @@
 
 #include "engine/Ptr.h"
 #include "game/objects/AnimatedObject.h"
+#include "game/objects/CharacterParts.h"
 #include "game/objects/RectBody.h"
 #include "game/objects/RefVector.h"
 #include "game/objects/ThePoint.h"
@@ -83,7 +84,7 @@ class Man final : public AnimatedObject {
   void ko();
   bool isDead() const;
   // Full size on the ground, 0.3 of it at the top of a full jump.
-  void updateShadow();
+  void updateShadow() { CharacterParts::scaleShadow(*this, currentJumpHeight_, jumpHeight_); }
 
  private:
   bool ignoresControls() const { return appear_ || disappear_; }

@@ -4,7 +4,6 @@
 
 #include "game/model/Utils.h"
 #include "game/objects/RectBody.h"
-#include "game/visuals/Face.h"
 #include "game/visuals/FaceBone.h"
 
 Obj::Obj() : objId_(static_cast<int>(Utils::random() * 1000000000.0f)) {}
@@ -22,33 +21,26 @@ Face* Obj::getFace(std::string_view name) const {
   return nullptr;
 }
 
-Face* Obj::getCharFace() const {
+void Obj::findRoleFaces() const {
+  charFace_ = nullptr;
+  shadowFace_ = nullptr;
   for (Face* face : faces_) {
-    if (face->isCharFace()) return face;
+    if (!charFace_ && face->isCharFace()) charFace_ = face;
+    if (!shadowFace_ && face->isShadowFace()) shadowFace_ = face;
   }
-  return nullptr;
-}
-
-Face* Obj::getShadowFace() const {
-  for (Face* face : faces_) {
-    if (face->isShadowFace()) return face;
-  }
-  return nullptr;
+  rolesSeen_ = Face::roleChanges();
 }
 
 void Obj::removeFace(const std::string& name) {
-  if (Face* face = getFace(name)) faces_.eraseObject(face);
+  if (Face* face = getFace(name)) {
+    faces_.eraseObject(face);
+    rolesSeen_ = 0;
+  }
 }
 
-void Obj::setState(std::string_view stateName, std::string_view faceName) {
-  Face* face = faceName == std::string_view("char") ? getCharFace() : getFace(faceName);
-  if (!face) return;
-  // Most frames ask for the state already running (its name maps to it): nothing to switch.
-  if (face->getState() && !face->isStateHeld() && face->getStateName() == stateName) return;
-  if (engine::Action* action = face->getState(std::string(stateName))) face->setState(action);
+void Obj::switchState(Face& face, std::string_view stateName) {
+  if (engine::Action* action = face.getState(std::string(stateName))) face.setState(action);
 }
-
-engine::Vec2 Obj::getPosition() const { return body_ ? body_->getPosition() : engine::Vec2(); }
 
 void Obj::setPosition(engine::Vec2 p) {
   if (body_) body_->setPosition(p);
@@ -76,23 +68,11 @@ void Obj::placeFace(Face& face, const Placement& body) {
   face.setFlippedX(body.flipX);
 }
 
-namespace {
-
-// Read through the body's own type where it is known (a final class: no virtual calls).
-template <class B>
-Obj::Placement placementOf(const B& body) {
-  return {body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
-          body.isVisible(),      body.getPosition(),  body.isFlipX()};
-}
-
-}  // namespace
-
 void Obj::placeFaces() {
   if (!body_) return;
   const Body& body = *body_;
-  const Placement placement = body.isRect() && body.hasFlaggedShape()
-                                  ? placementOf(static_cast<const RectBody&>(body))
-                                  : placementOf(body);
+  const Placement placement{body.getAnchorPoint(), -body.getRotation(), body.getScaleX(), body.getScaleY(),
+                            body.isVisible(),      body.getPosition(),  body.isFlipX()};
   for (Face* face : faces_) placeFace(*face, placement);
 }
 
@@ -100,13 +80,18 @@ void Obj::update(float dt) {
   if (!body_) return;
   placeFaces();
   body_->update(dt);
+  // Most objects have no range: their step needs no more registers than this.
+  if (!ranges_.empty()) updateRanges(dt);
+}
 
+
+void Obj::updateRanges(float dt) {
   // Ranges stand on the owner's bottom edge.
   const bool box = body_->isRect() && body_->hasFlaggedShape();
   const float height = box ? static_cast<RectBody*>(body_.get())->getHeight() : 0.0f;
   // The first range is put back on it before each range's step.
   for (Obj* range : ranges_) {
-    ranges_.front()->setPosition(body_->getPosition() - engine::Vec2(0, height / 2));
+    ranges_.front()->setPosition(getPosition() - engine::Vec2(0, height / 2));
     range->update(dt);
   }
 }

@@ -3,6 +3,7 @@
 // steps the object: the faces are placed from the body as it stands, then the body moves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,7 @@
 #include "engine/Ref.h"
 #include "game/objects/Body.h"
 #include "game/objects/RefVector.h"
-
-class Face;
+#include "game/visuals/Face.h"
 
 class Obj : public engine::Ref {
  public:
@@ -29,16 +29,29 @@ class Obj : public engine::Ref {
   // The first face of that name, or nullptr.
   Face* getFace(std::string_view name) const;
   // getFace("char") and getFace("shadow"), without comparing names: asked many times a frame.
-  Face* getCharFace() const;
-  Face* getShadowFace() const;
-  void addFace(Face* face) { faces_.pushBack(face); }
+  Face* getCharFace() const {
+    if (rolesSeen_ != Face::roleChanges()) findRoleFaces();
+    return charFace_;
+  }
+  Face* getShadowFace() const {
+    if (rolesSeen_ != Face::roleChanges()) findRoleFaces();
+    return shadowFace_;
+  }
+  void addFace(Face* face) {
+    faces_.pushBack(face);
+    rolesSeen_ = 0;
+  }
   // Removes the first face of that name; nothing when there is none.
   void removeFace(const std::string& name);
   // Switches the face to a state it knows; unknown names (and faces) change nothing.
-  void setState(std::string_view stateName, std::string_view faceName);
+  void setState(std::string_view stateName, std::string_view faceName) {
+    Face* face = faceName == std::string_view("char") ? getCharFace() : getFace(faceName);
+    // Most frames ask for the state already running: nothing to switch.
+    if (face && !face->isRunningState(stateName)) switchState(*face, stateName);
+  }
 
   // The body's position ((0, 0) for an object without a body).
-  engine::Vec2 getPosition() const;
+  engine::Vec2 getPosition() const { return body_ ? body_->getPosition() : engine::Vec2(); }
   void setPosition(engine::Vec2 p);
 
   // One frame: faces placed from the body, the body's step, then the ranges follow and step.
@@ -57,9 +70,17 @@ class Obj : public engine::Ref {
 
  private:
   static void placeFace(Face& face, const Placement& body);
+  static void switchState(Face& face, std::string_view stateName);
+  void findRoleFaces() const;
+  void updateRanges(float dt);
 
   int objId_;
   engine::Ptr<Body> body_;
   RefVector<Obj> ranges_;
   RefVector<Face> faces_;
+  // The first "char" and "shadow" faces, as found when Face::roleChanges() was rolesSeen_
+  // (0: faces_ changed since).
+  mutable std::uint64_t rolesSeen_ = 0;
+  mutable Face* charFace_ = nullptr;
+  mutable Face* shadowFace_ = nullptr;
 };

@@ -147,5 +147,3 @@ void Zombie::ko() {
 }
 
 bool Zombie::isDead() const { return knockOut_ && HP_ <= 0; }
-
-void Zombie::updateShadow() { CharacterParts::scaleShadow(*this, currentJumpHeight_, jumpHeight_); }

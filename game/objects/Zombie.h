@@ -16,6 +16,7 @@
 #include "game/level/Boss4State.h"
 #include "game/level/Boss5State.h"
 #include "game/objects/AnimatedObject.h"
+#include "game/objects/CharacterParts.h"
 #include "game/objects/RectBody.h"
 #include "game/objects/RefVector.h"
 #include "game/objects/ThePoint.h"
@@ -128,7 +129,7 @@ class Zombie final : public AnimatedObject {
   void hurt();
   void ko();
   bool isDead() const;
-  void updateShadow();
+  void updateShadow() { CharacterParts::scaleShadow(*this, currentJumpHeight_, jumpHeight_); }
 
  private:
   void addBoss4States();

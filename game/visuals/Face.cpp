@@ -82,20 +82,21 @@ engine::Action* Face::getState(const std::string& name) const {
   return it == states_.end() ? nullptr : it->second.get();
 }
 
-const std::string& Face::getStateName() const {
-  static const std::string none;
-  if (!state_) return none;
-  if (nameFor_ != state_.get()) {
-    nameOfState_ = nullptr;
-    for (const auto& entry : states_) {
-      if (entry.second.get() == state_.get()) {
-        nameOfState_ = &entry.first;
-        break;
-      }
+const std::string& Face::findStateName() const {
+  nameOfState_ = nullptr;
+  for (const auto& entry : states_) {
+    if (entry.second.get() == state_.get()) {
+      nameOfState_ = &entry.first;
+      break;
     }
-    nameFor_ = state_.get();
   }
-  return nameOfState_ ? *nameOfState_ : none;
+  nameFor_ = state_.get();
+  return nameOfState_ ? *nameOfState_ : noName();
+}
+
+const std::string& Face::noName() {
+  static const std::string none;
+  return none;
 }
 
 void Face::setState(engine::Action* action) {

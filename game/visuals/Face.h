@@ -5,8 +5,10 @@
 // numbered sprite-frame patterns.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Action.h"
@@ -29,18 +31,25 @@ class Face : public engine::Sprite {
 
   virtual bool isAllowUpdate() const { return allowUpdate_; }
   virtual void setAllowUpdate(bool value) { allowUpdate_ = value; }
-  virtual const std::string& getName() const { return name_; }
+  // getName and getOOVector are asked for every face each frame; no face kind changes them.
+  virtual const std::string& getName() const final { return name_; }
   virtual void setName(const std::string& value) {
     name_ = value;
-    isChar_ = value == "char";
-    isShadow_ = value == "shadow";
+    const bool isChar = value == "char";
+    const bool isShadow = value == "shadow";
+    if (isChar != isChar_ || isShadow != isShadow_) ++roleChanges_;
+    isChar_ = isChar;
+    isShadow_ = isShadow;
   }
   // The two faces that are drawn by depth; asked every frame, so kept apart from the name text.
   bool isCharFace() const { return isChar_; }
   bool isShadowFace() const { return isShadow_; }
+  // Counts the faces that became or stopped being a "char" or "shadow" face (never 0): whoever
+  // remembers which face has that role knows the answer still holds while this stays the same.
+  static std::uint64_t roleChanges() { return roleChanges_; }
   // A face moved by its skeleton rather than by frame animations.
-  virtual bool isBone() const { return false; }
-  virtual engine::Vec2 getOOVector() const { return ooVector_; }
+  bool isBone() const { return bone_; }
+  virtual engine::Vec2 getOOVector() const final { return ooVector_; }
   virtual void setOOVector(engine::Vec2 value) { ooVector_ = value; }
   virtual const StateMap& getStates() const { return states_; }
 
@@ -49,7 +58,16 @@ class Face : public engine::Sprite {
   // The action now running (or last run: a finished state stays the face's state), or nullptr.
   engine::Action* getState() const { return state_.get(); }
   // The first name (in name order) the running state is registered under; "" when it is none.
-  const std::string& getStateName() const;
+  const std::string& getStateName() const {
+    if (!state_) return noName();
+    if (nameFor_ == state_.get()) return nameOfState_ ? *nameOfState_ : noName();
+    return findStateName();
+  }
+  // Whether asking for the state of that name would switch nothing: it is the one running (not
+  // held) and its name maps to it.
+  bool isRunningState(std::string_view name) const {
+    return state_ && !stateHeld_ && getStateName() == name;
+  }
   // Switches to action; the running one is not restarted. nullptr stops the face.
   void setState(engine::Action* action);
   // An unknown name stops the running state and leaves the face still.
@@ -91,11 +109,22 @@ class Face : public engine::Sprite {
   // Leaving the stage also removes the face's children.
   void onExit() override;
 
+  // No face kind places itself otherwise: the object step sets these on every face each frame.
+  void setAnchorPoint(engine::Vec2 anchor) final { Sprite::setAnchorPoint(anchor); }
+  void setVisible(bool visible) final { Sprite::setVisible(visible); }
+
  protected:
   Face() = default;
+  // For the skeletal face.
+  explicit Face(bool bone) : bone_(bone) {}
 
  private:
   static const AnimationFile::Built& buildFrom(const AnimationFile& file);
+  const std::string& findStateName() const;
+  static const std::string& noName();
+
+  inline static std::uint64_t roleChanges_ = 1;
+  bool bone_ = false;
   bool allowUpdate_ = true;
   bool isChar_ = false;
   bool isShadow_ = false;

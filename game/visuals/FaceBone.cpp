@@ -3,7 +3,7 @@
 #include <utility>
 
 FaceBone::FaceBone(std::string skeletonFile, std::string atlasFile, float scale)
-    : skeletonFile_(std::move(skeletonFile)), atlasFile_(std::move(atlasFile)) {
+    : Face(true), skeletonFile_(std::move(skeletonFile)), atlasFile_(std::move(atlasFile)) {
   setScale(scale);
 }
 

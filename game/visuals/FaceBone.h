@@ -16,7 +16,6 @@ class FaceBone final : public Face {
   // Does nothing when name is the animation already playing; the track is not used.
   void setAnimation(const std::string& name, bool loop, int track);
 
-  bool isBone() const override { return true; }
   const std::string& getAnimationName() const { return animationName_; }
   bool isAnimationLoop() const { return animationLoop_; }
   // How many times an animation was (re)started, for checks of the name rule.

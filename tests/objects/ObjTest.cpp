@@ -52,6 +52,30 @@ TEST_F(ObjTest, FacesAreFoundByNameFirstOneWins) {
   EXPECT_EQ(object->getFaces().size(), 2u);
 }
 
+// The char and shadow faces are remembered between asks: adding, removing and renaming faces
+// must still give the first face of each name.
+TEST_F(ObjTest, CharAndShadowFacesFollowAddsRemovalsAndRenames) {
+  auto object = twoFacedObject();
+  Face* character = object->getFace("char");
+  Face* shadow = object->getFace("shadow");
+  EXPECT_EQ(object->getCharFace(), character);
+  EXPECT_EQ(object->getShadowFace(), shadow);
+
+  shadow->setName("char");  // later in the list: the first "char" still wins
+  EXPECT_EQ(object->getCharFace(), character);
+  EXPECT_EQ(object->getShadowFace(), nullptr);
+  character->setName("shadow");
+  EXPECT_EQ(object->getCharFace(), shadow);
+  EXPECT_EQ(object->getShadowFace(), character);
+
+  Face* added = namedFace("char");
+  object->addFace(added);
+  object->removeFace("char");
+  EXPECT_EQ(object->getCharFace(), added);
+  object->removeFace("shadow");
+  EXPECT_EQ(object->getShadowFace(), nullptr);
+}
+
 TEST_F(ObjTest, StepPlacesFacesFromTheBodyBeforeItMoves) {
   auto object = twoFacedObject();
   Body* body = object->getBody();
