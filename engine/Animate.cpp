@@ -40,16 +40,7 @@ void Animate::startWithTarget(Node* target) {
   executedLoops_ = 0;
 }
 
-Sprite* Animate::spriteOf(Node* target) {
-  if (!target) return nullptr;
-  const std::type_info* type = &typeid(*target);
-  if (target != castTarget_ || type != castType_) {
-    castTarget_ = target;
-    castType_ = type;
-    castSprite_ = dynamic_cast<Sprite*>(target);
-  }
-  return castSprite_;
-}
+Sprite* Animate::spriteOf(Node* target) { return spriteCast_(target); }
 
 void Animate::update(float t) {
   Sprite* sprite = sprite_;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstddef>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/ActionInterval.h"
 #include "engine/Animation.h"
+#include "engine/CastMemo.h"
 #include "engine/Ptr.h"
 
 namespace engine {
@@ -43,9 +43,7 @@ class Animate : public ActionInterval {
   Ptr<SpriteFrame> originalFrame_;
   // The last cast of a target to a sprite: it depends only on the address and the dynamic type,
   // so restarts on the same node (every loop of a repeat) skip the cast.
-  const Node* castTarget_ = nullptr;
-  const std::type_info* castType_ = nullptr;
-  Sprite* castSprite_ = nullptr;
+  CastMemo<Sprite, Node> spriteCast_;
   int currentFrame_ = -1;
   unsigned executedLoops_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "game/runner/GameSession.h"
 
 #include <cstdio>
-#include <typeinfo>
 
 #include "engine/AudioPlayer.h"
 #include "engine/Backend.h"
+#include "engine/CastMemo.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Input.h"
@@ -92,18 +92,8 @@ namespace {
 // scene; the cast depends only on the address and the dynamic type, so it is made again only
 // when either changes.
 AbstractScene* runningAbstractScene() {
-  static const engine::Scene* castScene = nullptr;
-  static const std::type_info* castType = nullptr;
-  static AbstractScene* cast = nullptr;
-  engine::Scene* running = engine::Director::getInstance().getRunningScene();
-  if (!running) return nullptr;
-  const std::type_info* type = &typeid(*running);
-  if (running != castScene || type != castType) {
-    castScene = running;
-    castType = type;
-    cast = dynamic_cast<AbstractScene*>(running);
-  }
-  return cast;
+  static engine::CastMemo<AbstractScene, engine::Scene> cast;
+  return cast(engine::Director::getInstance().getRunningScene());
 }
 
 }  // namespace
